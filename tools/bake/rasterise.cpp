@@ -33,17 +33,18 @@ std::string documentOf(const Drawing& drawing, const std::string& frame) {
 Bitmap render(const Drawing& drawing, const std::string& document) {
   Bitmap bitmap(drawing.pixelWidth(), drawing.pixelHeight());
   g_autoptr(GError) error = nullptr;
-  g_autoptr(RsvgHandle) handle =
+  RsvgHandle* handle =
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error);
   if (handle) {
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                            CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width,
+        bitmap.height, bitmap.width * 4);
     cairo_t* context = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
     rsvg_handle_render_document(handle, context, &viewport, &error);
     cairo_destroy(context);
     cairo_surface_destroy(surface);
+    g_object_unref(handle);
   }
   if (error) throw SourceError(drawing.file, drawing.line, drawing.name + ": " + error->message);
   return bitmap;
