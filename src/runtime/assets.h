@@ -23,6 +23,7 @@ struct Sprite {
   Rect mask;    ///< What touches and collides, relative to the origin.
   ImageIndex firstImage = 0;
   int frames = 1;
+  std::span<const Rect> inks{};  ///< The painted part of each frame; measured only for strips of letters.
 };
 
 struct Glyph {

@@ -1,0 +1,149 @@
+#include "runtime/canvas.h"
+
+namespace pb {
+namespace {
+
+ImageIndex imageOf(const Sprite& sprite, int frame) {
+  const int wrapped = (frame % sprite.frames + sprite.frames) % sprite.frames;
+  return static_cast<ImageIndex>(sprite.firstImage + wrapped);
+}
+
+Quad::Part partOf(const Rect& whole, const Rect& piece) {
+  const auto across = [&](double x) { return static_cast<float>((x - whole.left) / whole.width()); };
+  const auto down = [&](double y) { return static_cast<float>((y - whole.top) / whole.height()); };
+  return {across(piece.left), down(piece.top), across(piece.right), down(piece.bottom)};
+}
+
+Look upright(Look look) {
+  look.scale = 1;
+  look.angle = 0;
+  return look;
+}
+
+const Glyph* findGlyph(const Font& font, char character) {
+  const auto glyph = std::ranges::lower_bound(font.glyphs, character, {}, &Glyph::character);
+  return glyph != font.glyphs.end() && glyph->character == character ? &*glyph : nullptr;
+}
+
+double advanceOf(const Font& font, const Glyph* glyph) {
+  // A strip of letters has no blank, and may lack a letter: both leave a gap.
+  return glyph ? glyph->advance : font.lineHeight / 4;
+}
+
+template <class Visit>
+void forEachLine(std::string_view text, Visit visit) {
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    visit(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+double lineWidth(const Font& font, std::string_view line) {
+  double width = 0;
+  for (const char character : line) width += advanceOf(font, findGlyph(font, character));
+  return width;
+}
+
+Vec2 naturalSize(const Font& font, std::string_view text) {
+  Vec2 size;
+  forEachLine(text, [&](std::string_view line) {
+    size = {std::max(size.x, lineWidth(font, line)), size.y + font.lineHeight};
+  });
+  return size;
+}
+
+double fittedScale(const TextStyle& style, double naturalWidth) {
+  return naturalWidth * style.scale > style.maxWidth ? style.maxWidth / naturalWidth : style.scale;
+}
+
+/// How much of a text's extent lies before its anchor.
+template <class Alignment>
+double shareBefore(Alignment alignment) {
+  return static_cast<int>(alignment) / 2.0;
+}
+
+}  // namespace
+
+Vec2 measureText(std::string_view text, const TextStyle& style) {
+  const Vec2 size = naturalSize(*style.font, text);
+  return size * fittedScale(style, size.x);
+}
+
+void Canvas::sprite(SpriteId picture, Vec2 at, const Look& look) {
+  if (picture) image(imageOf(*picture, look.frame), {}, picture->bounds, at, look);
+}
+
+void Canvas::stretched(SpriteId picture, const Rect& area, const Look& look) {
+  if (picture) image(imageOf(*picture, look.frame), {}, area, {}, upright(look));
+}
+
+void Canvas::part(SpriteId picture, const Rect& piece, Vec2 at, const Look& look) {
+  if (!picture) return;
+  const Rect& whole = picture->bounds;
+  if (!whole.overlaps(piece)) return;
+  const Rect shown{std::max(piece.left, whole.left), std::max(piece.top, whole.top),
+                   std::min(piece.right, whole.right), std::min(piece.bottom, whole.bottom)};
+  image(imageOf(*picture, look.frame), partOf(whole, shown), shown, at, look);
+}
+
+void Canvas::nineSlice(SpriteId picture, double border, const Rect& area, const Look& look) {
+  if (!picture || area.width() <= 0 || area.height() <= 0) return;
+  const auto cuts = [](double from, double to, double inset) {
+    return std::array{from, from + inset, to - inset, to};
+  };
+  const Rect& whole = picture->bounds;
+  const double edge = std::min({border * look.scale.x, area.width() / 2, area.height() / 2});
+  const auto fromX = cuts(whole.left, whole.right, border);
+  const auto fromY = cuts(whole.top, whole.bottom, border);
+  const auto toX = cuts(area.left, area.right, edge);
+  const auto toY = cuts(area.top, area.bottom, edge);
+  for (std::size_t row = 0; row < 3; ++row) {
+    for (std::size_t col = 0; col < 3; ++col) {
+      image(imageOf(*picture, look.frame),
+            partOf(whole, {fromX[col], fromY[row], fromX[col + 1], fromY[row + 1]}),
+            {toX[col], toY[row], toX[col + 1], toY[row + 1]}, {}, upright(look));
+    }
+  }
+}
+
+void Canvas::rect(const Rect& area, Colour colour, double alpha) {
+  image(kSolidImage, {}, area, {}, {.tint = colour, .alpha = alpha});
+}
+
+void Canvas::text(std::string_view text, Vec2 at, const TextStyle& style) {
+  const Font& font = *style.font;
+  const Vec2 size = naturalSize(font, text);
+  const Look look{.scale = fittedScale(style, size.x), .tint = style.colour, .alpha = style.alpha};
+
+  // The pen starts each line on a whole pixel, which keeps resting text sharp.
+  Vec2 pen{0, roundHalfAway(-size.y * shareBefore(style.valign))};
+  forEachLine(text, [&](std::string_view line) {
+    pen.x = roundHalfAway(-lineWidth(font, line) * shareBefore(style.align));
+    for (const char character : line) {
+      const Glyph* glyph = findGlyph(font, character);
+      if (glyph) image(glyph->image, {}, glyph->bounds.movedBy(pen), at, look);
+      pen.x += advanceOf(font, glyph);
+    }
+    pen.y += font.lineHeight;
+  });
+}
+
+void Canvas::image(ImageIndex index, Quad::Part part, const Rect& local, Vec2 at, const Look& look) {
+  if (look.alpha <= 0) return;
+  const Vec2 across = look.angle == 0 ? Vec2{1, 0} : polar(1, look.angle);
+  const Vec2 down{-across.y, across.x};
+  const auto corner = [&](double x, double y) {
+    const Vec2 point = at + across * (x * look.scale.x) + down * (y * look.scale.y);
+    return Quad::Corner{static_cast<float>(point.x), static_cast<float>(point.y)};
+  };
+  add({.corners = {corner(local.left, local.top), corner(local.right, local.top),
+                   corner(local.right, local.bottom), corner(local.left, local.bottom)},
+       .part = part,
+       .tint = look.tint,
+       .alpha = static_cast<std::uint8_t>(std::min(look.alpha, 1.0) * 255 + 0.5),
+       .image = index,
+       .additive = look.additive});
+}
+
+}  // namespace pb
