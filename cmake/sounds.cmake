@@ -31,3 +31,8 @@ block()
     COMMENT "Baking the sounds")
   add_custom_target(sound_samples ALL DEPENDS ${generated}/levels.txt)
 endblock()
+
+enable_testing()
+add_test(NAME SoundBake.BrokenSources
+         COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tests/bake_sound/broken_sources_test.py
+                 ${PLUMBREEZE_SOUNDFONT})
