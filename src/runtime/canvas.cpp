@@ -70,6 +70,14 @@ Vec2 measureText(std::string_view text, const TextStyle& style) {
   return size * fittedScale(style, size.x);
 }
 
+Canvas Canvas::zoomed(Vec2 about, double factor, double alpha) const {
+  Canvas copy = *this;
+  copy.shift = shift + about * (zoom * (1 - factor));
+  copy.zoom *= factor;
+  copy.opacity *= std::clamp(alpha, 0.0, 1.0);
+  return copy;
+}
+
 void Canvas::sprite(SpriteId picture, Vec2 at, const Look& look) {
   if (picture) image(imageOf(*picture, look.frame), {}, picture->bounds, at, look);
 }
@@ -141,7 +149,7 @@ void Canvas::image(ImageIndex index, Quad::Part part, const Rect& local, Vec2 at
                    corner(local.right, local.bottom), corner(local.left, local.bottom)},
        .part = part,
        .tint = look.tint,
-       .alpha = static_cast<std::uint8_t>(std::min(look.alpha, 1.0) * 255 + 0.5),
+       .alpha = static_cast<std::uint8_t>(std::min(look.alpha, 1.0) * opacity * 255 + 0.5),
        .image = index,
        .additive = look.additive});
 }

@@ -38,7 +38,10 @@ struct TextStyle {
 class Canvas {
  public:
   /// `view` is where the screen's top left corner lies in the room.
-  explicit Canvas(DrawList& list, Vec2 view = {}) : list(list), view(view) {}
+  explicit Canvas(DrawList& list, Vec2 view = {}) : list(list), shift(view * -1) {}
+
+  /// A canvas on which everything comes out scaled about a point and faded: how a window grows as one.
+  [[nodiscard]] Canvas zoomed(Vec2 about, double factor, double alpha = 1) const;
 
   /// With its origin at the point. No picture draws nothing.
   void sprite(SpriteId picture, Vec2 at, const Look& look = {});
@@ -57,8 +60,8 @@ class Canvas {
   void add(Quad quad) {
     float left = kFar, top = kFar, right = -kFar, bottom = -kFar;
     for (Quad::Corner& corner : quad.corners) {
-      corner.x -= static_cast<float>(view.x);
-      corner.y -= static_cast<float>(view.y);
+      corner.x = static_cast<float>(corner.x * zoom + shift.x);
+      corner.y = static_cast<float>(corner.y * zoom + shift.y);
       left = std::min(left, corner.x);
       right = std::max(right, corner.x);
       top = std::min(top, corner.y);
@@ -75,7 +78,9 @@ class Canvas {
   void image(ImageIndex index, Quad::Part part, const Rect& local, Vec2 at, const Look& look);
 
   DrawList& list;
-  Vec2 view;
+  Vec2 shift;
+  double zoom = 1;
+  double opacity = 1;
 };
 
 }  // namespace pb

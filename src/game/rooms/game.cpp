@@ -1,0 +1,39 @@
+#include "game/rooms/game.h"
+
+#include "game/effects/art_holder.h"
+#include "game/state/analytics_test_mode.h"
+#include "game/state/refill_timer.h"
+
+namespace pb {
+namespace {
+
+void populateBoot(World& world) {
+  world.create<Controller>();
+  world.create<GoldCounter>();
+  world.create<ArtNIV>();
+}
+
+void populateMap(World& world) { world.create<AnalTest>(); }
+
+void populateLevel(World&) {}
+
+void populateTower(World&) {}
+
+void populateCostumeRoom(World&) {}
+
+}  // namespace
+
+void defineRooms(World& world) {
+  world.defineRoom(Room::Boot, "Boot", populateBoot);
+  world.defineRoom(Room::Level_Choose, "Level_Choose", populateMap);
+  world.defineRoom(Room::Play, "Play", populateLevel);
+  world.defineRoom(Room::TowerRoom, "TowerRoom", populateTower);
+  world.defineRoom(Room::CostumeRoom, "CostumeRoom", populateCostumeRoom);
+}
+
+void startGame(World& world) {
+  defineRooms(world);
+  world.start(Room::Boot);
+}
+
+}  // namespace pb

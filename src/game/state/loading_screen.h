@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/state/game_object.h"
+
+namespace pb {
+
+/// The picture with the logo that covers the first half second, and decides where the game opens.
+class tazzoLoading final : public GameObject {
+ private:
+  void create() override;
+  void roomStart() override;
+  void step() override;
+  void draw(Canvas& canvas) const override;
+
+  void openGame();
+
+  Alarm openTimer{*this, 0, &tazzoLoading::openGame};
+  bool Fading = false;
+  double Alpha = 1;
+};
+
+}  // namespace pb
