@@ -1,0 +1,60 @@
+#include "drive/state.h"
+
+#include "drive/arguments.h"
+
+namespace pb::drive {
+namespace {
+
+Json countByType(HeadlessGame& game) {
+  std::map<std::string, int> counts;
+  for (const Instance& instance : game.world().all<Instance>()) ++counts[std::string(instance.type().name)];
+  return counts;
+}
+
+Json adShowing(HeadlessGame& game) {
+  const std::optional<AdBreak::Kind> kind = game.ad().showing();
+  if (!kind) return nullptr;
+  return kind == AdBreak::Kind::Video ? "video" : "interstitial";
+}
+
+struct Member {
+  std::string_view name;
+  Json (*read)(HeadlessGame&);  ///< Null where the member does not apply in the room.
+};
+
+/// To show more of the game, add a row.
+constexpr Member kMembers[] = {
+    {"step", [](HeadlessGame& game) -> Json { return game.world().stepCount(); }},
+    {"room", [](HeadlessGame& game) -> Json { return game.world().roomName(); }},
+    {"count", countByType},
+    {"ad", adShowing},
+    {"particles", [](HeadlessGame& game) -> Json { return game.world().particles().count(); }},
+    {"writes", [](HeadlessGame& game) -> Json { return game.writes(); }},
+};
+
+}  // namespace
+
+Json jsonNumber(double value) {
+  if (value == std::floor(value) && std::abs(value) < 0x1p53) return static_cast<std::int64_t>(value);
+  return value;
+}
+
+Json wholeState(HeadlessGame& game) {
+  Json state;
+  for (const Member& member : kMembers) state[std::string(member.name)] = member.read(game);
+  return state;
+}
+
+Json stateAt(HeadlessGame& game, std::string_view path) {
+  const std::string_view name = path.substr(0, path.find('.'));
+  if (const Member* member = std::ranges::find(kMembers, name, &Member::name); member != std::end(kMembers)) {
+    Json value = member->read(game);
+    if (name == path) return value;
+    const std::string key(path.substr(name.size() + 1));
+    if (value.contains(key)) return value[key];
+    if (name == "count") return 0;
+  }
+  throw Refusal("the state has no '" + std::string(path) + "'");
+}
+
+}  // namespace pb::drive
