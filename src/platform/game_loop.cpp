@@ -49,6 +49,7 @@ std::optional<int> GameLoop::askNumber(std::string_view caption) {
   NumberPrompt prompt(caption);
   // The key that opened the prompt must not be typed into it.
   SDL_FlushEvent(SDL_TEXTINPUT);
+  setPaused(true);
   while (!closed) {
     DrawList prompted = frame;
     prompt.draw(prompted);

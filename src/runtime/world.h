@@ -69,6 +69,7 @@ class World {
   [[nodiscard]] InstanceRange<T> all() {
     return InstanceRange<T>(population.ofType(kObjectType<T>));
   }
+  [[nodiscard]] InstanceRange<Instance> everyone() const { return population.everyone(); }
   /// The oldest instance of the type, or null. Not to be kept beyond the current event: keep a `Handle`.
   template <class T>
   [[nodiscard]] T* find() {

@@ -167,7 +167,7 @@ void Driver::state(Arguments&) { answer.update(wholeState(game)); }
 
 void Driver::objects(Arguments&) {
   Json& list = answer["objects"] = Json::array();
-  for (const Instance& instance : game.world().all<Instance>()) list.push_back(describe(instance));
+  for (const Instance& instance : game.world().everyone()) list.push_back(describe(instance));
 }
 
 void Driver::events(Arguments&) {
@@ -206,7 +206,7 @@ void Driver::send(const InputEvent& event) {
 
 Vec2 Driver::centreOf(std::string_view type, int ordinal) {
   int seen = 0;
-  for (const Instance& instance : game.world().all<Instance>()) {
+  for (const Instance& instance : game.world().everyone()) {
     if (instance.type().name == type && ++seen == ordinal) return boundsOnScreen(instance).centre();
   }
   throw Refusal("there are " + std::to_string(seen) + " instances of " + std::string(type));

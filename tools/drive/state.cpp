@@ -7,7 +7,7 @@ namespace {
 
 Json countByType(HeadlessGame& game) {
   std::map<std::string, int> counts;
-  for (const Instance& instance : game.world().all<Instance>()) ++counts[std::string(instance.type().name)];
+  for (const Instance& instance : game.world().everyone()) ++counts[std::string(instance.type().name)];
   return counts;
 }
 
