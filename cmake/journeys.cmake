@@ -1,0 +1,19 @@
+# The tests that run whole programs: the journeys, one seed giving one game, and the real window.
+
+file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.journey)
+foreach(journey IN LISTS journeys)
+  cmake_path(GET journey STEM name)
+  add_test(NAME journey.${name} COMMAND plumbreeze-drive ${journey})
+  set_tests_properties(journey.${name} PROPERTIES LABELS journey)
+endforeach()
+
+add_test(NAME drive.determinism COMMAND ${PROJECT_SOURCE_DIR}/tests/drive/determinism_test.sh
+                                        $<TARGET_FILE:plumbreeze-drive>)
+
+add_executable(window-probe tests/window/probe.cpp)
+target_link_libraries(window-probe PRIVATE drive)
+plumbreeze_sanitize(window-probe)
+
+add_test(NAME window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24 -noreset"
+                             ${PROJECT_SOURCE_DIR}/tests/window/window_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(window PROPERTIES LABELS window TIMEOUT 180)

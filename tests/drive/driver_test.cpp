@@ -1,0 +1,79 @@
+#include "drive/driver.h"
+
+#include <gmock/gmock.h>
+
+namespace pb::drive {
+namespace {
+
+/// Offers a video when pressed, and reports what happens to it.
+class VideoButton final : public Instance {
+  void create() override {
+    mask = Rect{0, 0, 40, 20};
+    touchable = true;
+  }
+  void press() override {
+    world().services().ads.loadVideo("");
+    world().services().ads.showVideo();
+  }
+  void release() override { report("released", x); }
+  void platformEvent(const TextMap&) override { report("watched at", world().services().device.now()); }
+  void keyPress(char key) override { report({key}, world().services().device.askNumber("").value_or(-1)); }
+
+  void report(const std::string& name, double value) const {
+    world().services().reporting.webEvent(name, std::to_string(roundToInt(value)));
+  }
+};
+
+void startToyGame(World& world) {
+  world.defineRoom({}, "Toy Room", [](World& room) {
+    room.create<VideoButton>({100, 100});
+    room.create<VideoButton>({300, 100});
+  });
+  world.start({});
+}
+
+class Driving : public testing::Test {
+ protected:
+  void play(std::initializer_list<std::string_view> lines) {
+    for (const std::string_view line : lines) EXPECT_EQ(driver.execute(line), (Json{{"ok", true}})) << line;
+  }
+
+  std::vector<std::string> events() {
+    std::vector<std::string> texts;
+    const Json answer = driver.execute("events");
+    for (const Json& event : answer["events"]) texts.push_back(event.value("name", "") + " " + event.value("label", ""));
+    return texts;
+  }
+
+  HeadlessGame game{{.now = 1000}, startToyGame};
+  Driver driver{game};
+};
+
+TEST_F(Driving, NoStepRunsUnderAnAdAndTheFingerStillLifts) {
+  play({"step 119", "clock -500", "tap VideoButton 2", "step 50", "tap 110 110", "expect ad video", "expect step 120"});
+  EXPECT_THAT(driver.execute("until step 121").value("error", ""), testing::HasSubstr("an ad is showing"));
+  play({"ad watch", "expect ad null", "step 5"});
+  EXPECT_THAT(events(), testing::ElementsAre("watched at 502", "watched at 502", "released 300"));
+  play({"tap 110 110", "ad skip", "step"});
+  EXPECT_THAT(events(), testing::ElementsAre("released 100"));
+}
+
+TEST_F(Driving, AnswersPromptsAndDescribesTheWorld) {
+  play({"expect room Toy Room", "expect count.VideoButton 2", "expect count.Nothing 0", "until step 9", "key g 7", "key 1",
+        "expect step 11"});
+  EXPECT_THAT(events(), testing::ElementsAre("G 7", "G 7", "1 -1", "1 -1"));
+  EXPECT_EQ(driver.execute("objects")["objects"][1].dump(),
+            R"({"depth":10,"mask":[300,100,340,120],"name":"VideoButton","visible":true,"x":300,"y":100})");
+}
+
+TEST_F(Driving, ARefusedCommandChangesNothing) {
+  for (const char* line : {"dance", "step -1", "step 1 2", "step x", "tap 5", "press 1 nan", "tap VideoButton 3", "key gg",
+                           "expect step 1", "expect stop 0", "until step.x 1", "ad watch", "create Nothing"}) {
+    EXPECT_EQ(driver.execute(line)["ok"], false) << line;
+  }
+  play({"expect step 0"});
+  EXPECT_THAT(driver.execute("until room Attic").value("error", ""), testing::HasSubstr("after 20000 steps"));
+}
+
+}  // namespace
+}  // namespace pb::drive
