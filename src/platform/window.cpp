@@ -2,8 +2,19 @@
 
 #include "platform/letterbox.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace pb {
 namespace {
+
+// Graphics drivers never free some of what they allocate as they load and as they first draw.
+#ifdef __SANITIZE_ADDRESS__
+using IgnoreLeaks = __lsan::ScopedDisabler;
+#else
+struct IgnoreLeaks {};
+#endif
 
 /// Leaves room for the title bar, and for panels that the display does not report.
 constexpr double kShareOfDisplay = 0.92;
@@ -29,22 +40,29 @@ SdlPointer<SDL_Window> openWindow(SdlVideo::Output output) {
   return window;
 }
 
+SdlPointer<SDL_Renderer> openRenderer(SDL_Window& window) {
+  [[maybe_unused]] const IgnoreLeaks notOurs;
+  return own(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window");
+}
+
 }  // namespace
 
 Window::Window(SdlVideo::Output output, const std::filesystem::path& assets)
     : video(output),
       window(openWindow(output)),
-      target(own(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window")),
+      target(openRenderer(*window)),
       renderer(*target, assets / "pictures.pack") {
   SDL_ShowWindow(window.get());
 }
 
 void Window::show(const DrawList& frame) {
+  [[maybe_unused]] const IgnoreLeaks notOurs;
   cost = renderer.draw(frame);
   SDL_RenderPresent(target.get());
 }
 
 SdlPointer<SDL_Surface> Window::capture(const DrawList& frame) {
+  [[maybe_unused]] const IgnoreLeaks notOurs;
   cost = renderer.draw(frame);
   SDL_Rect viewport{};
   SDL_RenderGetViewport(target.get(), &viewport);

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "drive/camera.h"
+#include "game/rooms/game.h"
 
 namespace pb::drive {
 namespace {

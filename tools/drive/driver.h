@@ -11,7 +11,7 @@ namespace pb::drive {
 
 class Camera;
 
-/// Plays a game from lines of text. docs/DRIVER.md lists the commands.
+/// Plays a game from lines of text. The table kCommands lists what it understands.
 class Driver {
  public:
   explicit Driver(HeadlessGame& driven);
