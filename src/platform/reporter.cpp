@@ -29,7 +29,7 @@ void Reporter::webEvent(std::string_view category, std::string_view label) {
 void Reporter::startAppAnalytics() { sink({kStart, "app"}); }
 
 void Reporter::appEvent(std::string_view first, std::string_view second, std::string_view text) {
-  sink({"app", std::string(first), joined({second, text})});
+  sink({"app", std::string(text), joined({first, second})});
 }
 
 void Reporter::startSocial() { sink({kStart, "social"}); }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "game/rooms/game.h"
+
 namespace pb::drive {
 namespace {
 
@@ -73,6 +75,18 @@ TEST_F(Driving, ARefusedCommandChangesNothing) {
   }
   play({"expect step 0"});
   EXPECT_THAT(driver.execute("until room Attic").value("error", ""), testing::HasSubstr("after 20000 steps"));
+}
+
+TEST(DrivingTheGame, SetsOnlyWhatASavedGameCouldHold) {
+  HeadlessGame game({}, startGame);
+  Driver driver(game);
+  for (const char* line : {"set Money 1.75", "set QuestId DetonateBomb", "set LvStars40 2", "expect saved.Money 1.75",
+                           "expect saved.QuestId DetonateBomb", "expect saved.LvStars40 2"}) {
+    EXPECT_EQ(driver.execute(line)["ok"], true) << line;
+  }
+  for (const char* line : {"set Mony 1", "set Diamonds -1", "expect saved.Mony 1"}) {
+    EXPECT_EQ(driver.execute(line)["ok"], false) << line;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,26 @@
 #include "drive/state.h"
 
 #include "drive/arguments.h"
+#include "game/state/controller.h"
+#include "game/state/saved_keys.h"
 
 namespace pb::drive {
 namespace {
+
+TextMap savedKeys(HeadlessGame& game) {
+  TextMap keys;
+  writeProgress(controllerOf(game.world()), keys);
+  return keys;
+}
+
+Json savedValues(HeadlessGame& game) {
+  Json values;
+  for (const auto& [key, text] : savedKeys(game)) {
+    const std::optional<double> number = parseNumber<double>(text);
+    values[key] = number ? jsonNumber(*number) : Json(text);
+  }
+  return values;
+}
 
 Json countByType(HeadlessGame& game) {
   std::map<std::string, int> counts;
@@ -26,6 +43,8 @@ struct Member {
 constexpr Member kMembers[] = {
     {"step", [](HeadlessGame& game) -> Json { return game.world().stepCount(); }},
     {"room", [](HeadlessGame& game) -> Json { return game.world().roomName(); }},
+    {"level", [](HeadlessGame& game) -> Json { return controllerOf(game.world()).idd; }},
+    {"saved", savedValues},
     {"count", countByType},
     {"ad", adShowing},
     {"particles", [](HeadlessGame& game) -> Json { return game.world().particles().count(); }},
@@ -55,6 +74,13 @@ Json stateAt(HeadlessGame& game, std::string_view path) {
     if (name == "count") return 0;
   }
   throw Refusal("the state has no '" + std::string(path) + "'");
+}
+
+void setSaved(HeadlessGame& game, const std::string& key, const std::string& value) {
+  Progress& progress = controllerOf(game.world());
+  // No key takes this text, so only a key that the game does not know lets it pass.
+  if (readProgress({{key, "?"}}, progress)) throw Refusal("no saved key is named " + key);
+  if (!readProgress({{key, value}}, progress)) throw Refusal(key + " cannot be " + value);
 }
 
 }  // namespace pb::drive

@@ -19,4 +19,7 @@ using Json = nlohmann::json;
 /// A member of the state by its name, or "saved.KEY", or "count.NAME".
 [[nodiscard]] Json stateAt(HeadlessGame& game, std::string_view path);
 
+/// Changes a key of the saved game in memory, by the rules of loading.
+void setSaved(HeadlessGame& game, const std::string& key, const std::string& value);
+
 }  // namespace pb::drive
