@@ -1,9 +1,6 @@
 # The tests of the runtime and of the game, which need neither a window nor files.
 
-find_package(GTest)
-if(NOT GTest_FOUND)
-  return()
-endif()
+find_package(GTest REQUIRED)
 
 file(GLOB_RECURSE unit_test_sources CONFIGURE_DEPENDS tests/support/*.cpp tests/runtime/*.cpp tests/game/*.cpp)
 add_executable(plumbreeze-tests ${unit_test_sources})

@@ -23,7 +23,8 @@ struct Options {
 
 void declareOptions(CLI::App& app, Options& options) {
   app.set_version_flag("--version", "Plumbreeze " PLUMBREEZE_VERSION);
-  app.add_option("--platform", options.platform, "The game of a phone, or desktop: the test build, with test keys")
+  app.add_option("--platform", options.platform,
+                 "The game of a phone, or desktop: the test build, with test keys")
       ->check(CLI::IsMember(profilesByName()))
       ->capture_default_str();
   app.add_option("--data-dir", options.dataFolder, "Where progress is kept, in place of your data folder")
@@ -36,7 +37,8 @@ void play(const Options& options) {
   OpenAlAudio audio(assetFolder() / "sounds", allSounds());
 
   const Profile profile = profilesByName().at(options.platform);
-  const std::filesystem::path folder = options.dataFolder.empty() ? defaultDataFolder(profile) : options.dataFolder;
+  const std::filesystem::path folder =
+      options.dataFolder.empty() ? defaultDataFolder(profile) : options.dataFolder;
   std::filesystem::create_directories(folder);
   Files files;
   IniStorage storage(files, folder);

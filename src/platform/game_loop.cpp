@@ -34,7 +34,8 @@ void GameLoop::run(World& world) {
     const Clock::time_point now = Clock::now();
     const Seconds elapsed = now - std::exchange(last, now);
     ad.watch(std::min(elapsed.count(), StepClock::kLongestCatchUp));
-    for (int due = steps.stepsAfter(elapsed.count(), world.stepsPerSecond()); due > 0 && !ad.showing(); --due) {
+    for (int due = steps.stepsAfter(elapsed.count(), world.stepsPerSecond()); due > 0 && !ad.showing();
+         --due) {
       world.step();
     }
 

@@ -17,7 +17,9 @@ std::optional<InputEvent> mapKey(SDL_Keycode key) {
 
 // SDL reports the first finger on a touch screen as the mouse, so fingers need no case of their own.
 std::optional<InputEvent> mapInput(const SDL_Event& event, const Letterbox& letterbox, Profile profile) {
-  const auto at = [&](int x, int y) { return letterbox.toLogical({static_cast<double>(x), static_cast<double>(y)}); };
+  const auto at = [&](int x, int y) {
+    return letterbox.toLogical({static_cast<double>(x), static_cast<double>(y)});
+  };
   const bool desktop = profile == Profile::Desktop;
   switch (event.type) {
     case SDL_MOUSEMOTION:

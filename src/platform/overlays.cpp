@@ -34,7 +34,8 @@ void drawAdCard(DrawList& frame, const AdBreak& ad) {
 
   const Rect bar = Rect::around({360, 715}, 460, 20);
   canvas.rect(bar, kIndigo);
-  canvas.rect({bar.left, bar.top, bar.right - bar.width() * ad.secondsLeft() / AdBreak::kSeconds, bar.bottom}, kGold);
+  canvas.rect({bar.left, bar.top, bar.right - bar.width() * ad.secondsLeft() / AdBreak::kSeconds, bar.bottom},
+              kGold);
   canvas.text(ad.showing() == AdBreak::Kind::Video ? "Watch to the end for your reward" : "Back in a moment",
               {360, 795}, {.font = font25, .colour = kCream, .maxWidth = 520});
 
@@ -53,7 +54,8 @@ void NumberPrompt::erase() {
 
 std::optional<int> NumberPrompt::number() const {
   int value = 0;
-  if (std::from_chars(typed.data(), typed.data() + typed.size(), value).ec != std::errc{}) return std::nullopt;
+  if (std::from_chars(typed.data(), typed.data() + typed.size(), value).ec != std::errc{})
+    return std::nullopt;
   return value;
 }
 

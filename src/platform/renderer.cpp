@@ -63,9 +63,10 @@ void Renderer::add(const Quad& quad, SDL_FPoint zoom) {
                              : SDL_Color{quad.tint.red, quad.tint.green, quad.tint.blue, quad.alpha};
   const SDL_FRect& area = placement->area;
   const auto corner = [&](int index, float across, float down) {
-    vertices.push_back({{quad.corners[index].x * zoom.x, quad.corners[index].y * zoom.y},
-                        tint,
-                        {area.x + area.w * std::clamp(across, 0.F, 1.F), area.y + area.h * std::clamp(down, 0.F, 1.F)}});
+    vertices.push_back(
+        {{quad.corners[index].x * zoom.x, quad.corners[index].y * zoom.y},
+         tint,
+         {area.x + area.w * std::clamp(across, 0.F, 1.F), area.y + area.h * std::clamp(down, 0.F, 1.F)}});
   };
   const int first = static_cast<int>(vertices.size());
   corner(0, quad.part.left, quad.part.top);

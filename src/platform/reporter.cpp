@@ -43,7 +43,8 @@ void ReportLog::add(const Report& report, double unixSeconds) const {
   line += '\n';
 
   std::error_code error;
-  if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size + line.size() > limit) {
+  if (const std::uintmax_t size = std::filesystem::file_size(file, error);
+      !error && size + line.size() > limit) {
     std::filesystem::rename(file, file.string() + ".old", error);
     if (error) return;
   }

@@ -18,7 +18,9 @@ std::size_t bytesOf(const pack::Entry& entry) { return kPixelBytes * entry.width
 std::uint32_t withStraightAlpha(std::uint32_t pixel) {
   const std::uint32_t alpha = pixel >> 24;
   if (alpha == 0 || alpha == 255) return pixel;
-  const auto channel = [&](int shift) { return std::min((pixel >> shift & 255) * 255 / alpha, 255U) << shift; };
+  const auto channel = [&](int shift) {
+    return std::min((pixel >> shift & 255) * 255 / alpha, 255U) << shift;
+  };
   return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
@@ -52,7 +54,8 @@ void Textures::makeRoomFor(ImageIndex image) {
   const pack::Entry& entry = pack.entry(image);
   if (!isSingle(entry)) return emptyAtlas();
   while (!singlesHaveRoomFor(entry)) {
-    const auto stalest = std::ranges::min_element(singles, {}, [](const auto& each) { return each.second.lastUse; });
+    const auto stalest =
+        std::ranges::min_element(singles, {}, [](const auto& each) { return each.second.lastUse; });
     singleBytes -= bytesOf(pack.entry(stalest->first));
     placements[stalest->first] = {};
     singles.erase(stalest);
@@ -78,8 +81,9 @@ bool Textures::singlesHaveRoomFor(const pack::Entry& entry) const {
 }
 
 SdlPointer<SDL_Texture> Textures::createTexture(int width, int height) {
-  auto texture = own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
-                     "cannot create a texture");
+  auto texture =
+      own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
+          "cannot create a texture");
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   const SDL_BlendMode over = SDL_ComposeCustomBlendMode(
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
@@ -95,8 +99,12 @@ void Textures::upload(ImageIndex image, SDL_Texture& texture, SDL_Point corner, 
   const SDL_Rect area{corner.x, corner.y, entry.width, entry.height};
   SDL_UpdateTexture(&texture, &area, pixels.data(), static_cast<int>(entry.width * kPixelBytes));
 
-  const auto across = [&](int length) { return static_cast<float>(length) / static_cast<float>(textureSize.x); };
-  const auto down = [&](int length) { return static_cast<float>(length) / static_cast<float>(textureSize.y); };
+  const auto across = [&](int length) {
+    return static_cast<float>(length) / static_cast<float>(textureSize.x);
+  };
+  const auto down = [&](int length) {
+    return static_cast<float>(length) / static_cast<float>(textureSize.y);
+  };
   placements[image] = {&texture,
                        {across(area.x + pack::kBorder), down(area.y + pack::kBorder),
                         across(area.w - 2 * pack::kBorder), down(area.h - 2 * pack::kBorder)}};

@@ -68,7 +68,8 @@ SdlPointer<SDL_Surface> Window::capture(const DrawList& frame) {
   SDL_RenderGetViewport(target.get(), &viewport);
   auto picture = own(SDL_CreateRGBSurfaceWithFormat(0, viewport.w, viewport.h, 32, SDL_PIXELFORMAT_XRGB8888),
                      "cannot create a picture");
-  if (SDL_RenderReadPixels(target.get(), nullptr, picture->format->format, picture->pixels, picture->pitch) != 0) {
+  if (SDL_RenderReadPixels(target.get(), nullptr, picture->format->format, picture->pixels, picture->pitch) !=
+      0) {
     throwSdlError("cannot read the frame");
   }
   return picture;

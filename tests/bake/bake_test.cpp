@@ -15,7 +15,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-Sheet sheetOf(const std::string& body) { return parseSheet(Markup::parse("a.svg", "<svg>" + body + "</svg>")); }
+Sheet sheetOf(const std::string& body) {
+  return parseSheet(Markup::parse("a.svg", "<svg>" + body + "</svg>"));
+}
 
 TEST(Bake, ExpandsTablesLoopsAndArithmetic) {
   const std::pair<std::string, std::string> cases[] = {
@@ -23,7 +25,8 @@ TEST(Bake, ExpandsTablesLoopsAndArithmetic) {
       {"{sin(30)} {cos(90)} {floor(-1.5)} {abs(-2)} {min(1,2)} {max(1, 2)}", "0.5 0 -2 2 1 2"},
       {"<!-- {unknown} <for> -->a{fill:red}", "a{fill:red}"},
       {R"(<for var="i" from="1" to="3"><for var="j" from="{i}" to="2">{i}{j} </for></for>)", "11 12 22 "},
-      {"<table id='t' columns='a b'>\n #f00 \"two words\"\n\n x 2\n</table><for each='t'>{index}{a}{b};</for>",
+      {"<table id='t' columns='a b'>\n #f00 \"two words\"\n\n x 2\n</table><for "
+       "each='t'>{index}{a}{b};</for>",
        "0#f00two words;1x2;"},
   };
   for (const auto& [source, expanded] : cases) EXPECT_EQ(sheetOf(source).definitions.svg, expanded);
@@ -68,7 +71,9 @@ class BakeFolder : public testing::Test {
   void paint(const std::string& colour) {
     folder.write("art/shared.svg", "<svg><table id='paint' columns='colour'>" + colour + "</table></svg>");
   }
-  void bake() { bakePictures({folder.path, folder.path / "out", folder.path / "pack", folder.path / "cache"}); }
+  void bake() {
+    bakePictures({folder.path, folder.path / "out", folder.path / "pack", folder.path / "cache"});
+  }
   std::vector<std::uint32_t> topRowOfDot() {
     PicturePack pack(folder.path / "pack");
     const auto row = pack.decode(1).first(pack.entry(1).width);

@@ -43,7 +43,8 @@ class Driving : public testing::Test {
   std::vector<std::string> events() {
     std::vector<std::string> texts;
     const Json answer = driver.execute("events");
-    for (const Json& event : answer["events"]) texts.push_back(event.value("name", "") + " " + event.value("label", ""));
+    for (const Json& event : answer["events"])
+      texts.push_back(event.value("name", "") + " " + event.value("label", ""));
     return texts;
   }
 
@@ -52,7 +53,8 @@ class Driving : public testing::Test {
 };
 
 TEST_F(Driving, NoStepRunsUnderAnAdAndTheFingerStillLifts) {
-  play({"step 119", "clock -500", "tap VideoButton 2", "step 50", "tap 110 110", "expect ad video", "expect step 120"});
+  play({"step 119", "clock -500", "tap VideoButton 2", "step 50", "tap 110 110", "expect ad video",
+        "expect step 120"});
   EXPECT_THAT(driver.execute("until step 121").value("error", ""), testing::HasSubstr("an ad is showing"));
   play({"ad watch", "expect ad null", "step 5"});
   EXPECT_THAT(events(), testing::ElementsAre("watched at 502", "watched at 502", "released 300"));
@@ -61,16 +63,17 @@ TEST_F(Driving, NoStepRunsUnderAnAdAndTheFingerStillLifts) {
 }
 
 TEST_F(Driving, AnswersPromptsAndDescribesTheWorld) {
-  play({"expect room Toy Room", "expect count.VideoButton 2", "expect count.Nothing 0", "until step 9", "key g 7", "key 1",
-        "expect step 11"});
+  play({"expect room Toy Room", "expect count.VideoButton 2", "expect count.Nothing 0", "until step 9",
+        "key g 7", "key 1", "expect step 11"});
   EXPECT_THAT(events(), testing::ElementsAre("G 7", "G 7", "1 -1", "1 -1"));
   EXPECT_EQ(driver.execute("objects")["objects"][1].dump(),
             R"({"depth":10,"mask":[300,100,340,120],"name":"VideoButton","visible":true,"x":300,"y":100})");
 }
 
 TEST_F(Driving, ARefusedCommandChangesNothing) {
-  for (const char* line : {"dance", "step -1", "step 1 2", "step x", "tap 5", "press 1 nan", "tap VideoButton 3", "key gg",
-                           "expect step 1", "expect stop 0", "until step.x 1", "ad watch", "create Nothing"}) {
+  for (const char* line :
+       {"dance", "step -1", "step 1 2", "step x", "tap 5", "press 1 nan", "tap VideoButton 3", "key gg",
+        "expect step 1", "expect stop 0", "until step.x 1", "ad watch", "create Nothing"}) {
     EXPECT_EQ(driver.execute(line)["ok"], false) << line;
   }
   play({"expect step 0"});
@@ -80,8 +83,9 @@ TEST_F(Driving, ARefusedCommandChangesNothing) {
 TEST(DrivingTheGame, SetsOnlyWhatASavedGameCouldHold) {
   HeadlessGame game({}, startGame);
   Driver driver(game);
-  for (const char* line : {"set Money 1.75", "set QuestId DetonateBomb", "set LvStars40 2", "expect saved.Money 1.75",
-                           "expect saved.QuestId DetonateBomb", "expect saved.LvStars40 2"}) {
+  for (const char* line :
+       {"set Money 1.75", "set QuestId DetonateBomb", "set LvStars40 2", "expect saved.Money 1.75",
+        "expect saved.QuestId DetonateBomb", "expect saved.LvStars40 2"}) {
     EXPECT_EQ(driver.execute(line)["ok"], true) << line;
   }
   for (const char* line : {"set Mony 1", "set Diamonds -1", "expect saved.Mony 1"}) {

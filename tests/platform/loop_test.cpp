@@ -84,8 +84,9 @@ TEST_F(Loop, AnAdHoldsTheGameAndKeepsItsOwnTouches) {
     heard.emplace_back(paused ? "pause" : "resume");
     EXPECT_EQ(game.world().stepCount(), stepOfAd);
     if (!paused) return;
-    post({button(SDL_MOUSEBUTTONUP, {9, 9}), button(SDL_MOUSEBUTTONDOWN, {9, 9}), button(SDL_MOUSEBUTTONUP, {9, 9}),
-          button(SDL_MOUSEBUTTONDOWN, kAdCloseButton.centre()), button(SDL_MOUSEBUTTONUP, kAdCloseButton.centre())});
+    post({button(SDL_MOUSEBUTTONUP, {9, 9}), button(SDL_MOUSEBUTTONDOWN, {9, 9}),
+          button(SDL_MOUSEBUTTONUP, {9, 9}), button(SDL_MOUSEBUTTONDOWN, kAdCloseButton.centre()),
+          button(SDL_MOUSEBUTTONUP, kAdCloseButton.centre())});
   };
   post({button(SDL_MOUSEBUTTONDOWN, {9, 9})});
   loop.run(game.world());

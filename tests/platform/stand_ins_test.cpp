@@ -48,7 +48,8 @@ TEST(Browser, OpensOnlyWebAddresses) {
   for (const char* good : {"http://example.org", "https://example.org/?a=1&b=$2"}) {
     EXPECT_TRUE(isWebAddress(good)) << good;
   }
-  for (const char* bad : {"", "https://", "file:///etc", "--help", "example.org", "https://a b", "https://a\n"}) {
+  for (const char* bad :
+       {"", "https://", "file:///etc", "--help", "example.org", "https://a b", "https://a\n"}) {
     EXPECT_FALSE(isWebAddress(bad)) << bad;
   }
 }

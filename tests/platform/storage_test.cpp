@@ -21,7 +21,9 @@ class FailingFiles final : public Files {
     return Files::write(file, content.substr(0, fine ? content.size() : content.size() / 2)) && fine;
   }
   bool sync(const Path& path) override { return works("sync") && Files::sync(path); }
-  bool rename(const Path& from, const Path& to) override { return works("rename") && Files::rename(from, to); }
+  bool rename(const Path& from, const Path& to) override {
+    return works("rename") && Files::rename(from, to);
+  }
   void remove(const Path& file) override {
     if (works("remove")) Files::remove(file);
   }
@@ -60,7 +62,8 @@ TEST_F(Saves, ASaveInterruptedAnywhereLeavesTheOldFileOrTheNewOneWhole) {
       if (stored) {
         EXPECT_EQ(failing.operations, whole);
       } else if (!cutsPower) {
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1) << "a draft is left";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1)
+            << "a draft is left";
       }
     }
   }

@@ -65,7 +65,7 @@ await test -s "$XDG_DATA_HOME/plumbreeze-test/PB.ini"
 stop
 [[ ! -e $saved ]] || fail "the test build wrote $saved"
 
-echo "The player's game starts, saves, takes a click and quits"
+echo "The player's game starts, saves and quits"
 start "$game" --seed 1
 await grep -qx 'GotoFirstRoom=0' "$saved"
 click 360 640

@@ -12,7 +12,8 @@ class Camera {
  public:
   Renderer::Cost shoot(const DrawList& frame, const std::string& png);
   /// `count` frames side by side, at half size.
-  void shootStrip(int count, const std::function<const DrawList&(int index)>& frameAt, const std::string& png);
+  void shootStrip(int count, const std::function<const DrawList&(int index)>& frameAt,
+                  const std::string& png);
 
  private:
   Window window{SdlVideo::Output::Offscreen, assetFolder()};

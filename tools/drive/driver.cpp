@@ -22,7 +22,9 @@ std::string mismatch(const std::string& path, const Json& actual, const std::str
   return path + " is " + actual.dump() + ", not " + wanted;
 }
 
-Rect boundsOnScreen(const Instance& instance) { return instance.bounds().movedBy(instance.world().view * -1); }
+Rect boundsOnScreen(const Instance& instance) {
+  return instance.bounds().movedBy(instance.world().view * -1);
+}
 
 Json describe(const Instance& instance) {
   const Vec2 at = instance.position() - instance.world().view;
@@ -188,7 +190,8 @@ void Driver::strip(Arguments& arguments) {
   const std::string png = arguments.word();
   const int count = arguments.atLeast(1);
   const int every = arguments.atLeast(0);
-  if (count > kLongestStrip) throw Refusal("a strip has at most " + std::to_string(kLongestStrip) + " frames");
+  if (count > kLongestStrip)
+    throw Refusal("a strip has at most " + std::to_string(kLongestStrip) + " frames");
   const auto frameAt = [&](int index) -> const DrawList& {
     if (index > 0) run(every);
     return game.frame();

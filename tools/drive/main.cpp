@@ -29,7 +29,8 @@ void declareOptions(CLI::App& app, Invocation& into) {
   app.add_option("--data-dir", options.dataFolder, "Holds PB.ini (a temporary folder)");
   app.add_option("--now", options.now, "The clock at step 0, in seconds since 1970 (a fixed date)");
   app.add_option_function<std::string>(
-         "--ads", [&](const std::string& stock) { options.adsReady = stock == "ready"; }, "Whether ads load (ready)")
+         "--ads", [&](const std::string& stock) { options.adsReady = stock == "ready"; },
+         "Whether ads load (ready)")
       ->check(CLI::IsMember({"ready", "none"}));
   app.add_option("FILE", into.journey, "The commands (standard input)")->check(CLI::ExistingFile);
 }
