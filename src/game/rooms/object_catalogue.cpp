@@ -1,3 +1,4 @@
+#include "game/effects/objects.h"
 #include "game/rooms/game.h"
 #include "game/state/objects.h"
 
@@ -6,6 +7,7 @@ namespace pb {
 ObjectCatalogue objectCatalogue() {
   ObjectCatalogue catalogue;
   listStateObjects(catalogue);
+  listEffectObjects(catalogue);
   return catalogue;
 }
 

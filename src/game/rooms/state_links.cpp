@@ -1,10 +1,15 @@
+#include "game/effects/art_holder.h"
 #include "game/state/links.h"
 
 namespace pb::links {
 
 void createOfferGranter(World&) {}
 
-void releaseLevelFrame(World&) {}
+void releaseLevelFrame(World& world) {
+  ArtNIV& art = *world.find<ArtNIV>();
+  art.releaseLevelFrame();
+  art.releaseLedStrip();
+}
 
 void refreshGoldOnScreen(World&) {}
 
@@ -18,6 +23,8 @@ void leaveOneMove(World&) {}
 
 void createTestModeMapButtons(World&) {}
 
-void sparkleForTestMode(World&) {}
+void sparkleForTestMode(World& world) {
+  emit(world, Layer::PlaySystemQ, fxOf(world).yellowShinesP, {10, 1000}, 5);
+}
 
 }  // namespace pb::links
