@@ -5,9 +5,9 @@
 namespace pb {
 namespace {
 
-const Path pth_goldRightLight{{{250, 38}, {500, 38}, {530, 70}, {500, 102}, {250, 102}, {220, 70}},
-                              {.closed = true}};
-const Path pth_GoldSec1{{{360, 640}, {560, 460}, {520, 200}, {388, 70}}, {.smooth = true}};
+const Path pth_goldRightLight{
+    {{28, 22}, {216, 22}, {236, 42}, {236, 94}, {216, 114}, {28, 114}, {8, 94}, {8, 42}}, {.closed = true}};
+const Path pth_GoldSec1{{{360, 640}, {560, 460}, {520, 200}, {120, 68}}, {.smooth = true}};
 
 }  // namespace
 
