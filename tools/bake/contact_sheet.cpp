@@ -34,7 +34,8 @@ Layout layOut(const std::vector<Drawing>& drawings, double zoom) {
     const Rect area{0, 0, drawing.box.width() * zoom, drawing.box.height() * zoom};
     for (std::size_t frame = 0; frame < drawing.frames.size(); ++frame) {
       const std::string label = frame == 0 ? drawing.name : std::to_string(frame);
-      const double width = std::ceil(std::max(area.width(), static_cast<double>(label.size()) * kLetterWidth));
+      const double width =
+          std::ceil(std::max(area.width(), static_cast<double>(label.size()) * kLetterWidth));
       if (pen.x > kGap && pen.x + width > kSheetWidth) pen = {kGap, layout.size.y};
       layout.cells.push_back({label, area.movedBy(pen + Vec2{0, kLabelHeight})});
       pen.x += width + kGap;
@@ -59,9 +60,10 @@ void paint(cairo_t* context, const Cell& cell, Bitmap bitmap) {
   cairo_translate(context, area.left, area.top);
   cairo_scale(context, area.width() / (bitmap.width - 2 * pack::kBorder),
               area.height() / (bitmap.height - 2 * pack::kBorder));
-  const Surface picture(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                                            CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4),
-                        cairo_surface_destroy);
+  const Surface picture(
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
+                                          CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4),
+      cairo_surface_destroy);
   cairo_set_source_surface(context, picture.get(), -pack::kBorder, -pack::kBorder);
   cairo_paint(context);
   cairo_restore(context);
@@ -80,7 +82,8 @@ void writeContactSheet(const std::filesystem::path& png, const std::vector<Drawi
   cairo_paint(context.get());
   cairo_select_font_face(context.get(), "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(context.get(), 11);
-  for (std::size_t i = 0; i < images.size(); ++i) paint(context.get(), layout.cells[i], unpackImage(images[i]));
+  for (std::size_t i = 0; i < images.size(); ++i)
+    paint(context.get(), layout.cells[i], unpackImage(images[i]));
   if (const cairo_status_t status = cairo_surface_write_to_png(sheet.get(), png.c_str())) {
     throw std::runtime_error(png.string() + ": error: " + cairo_status_to_string(status));
   }

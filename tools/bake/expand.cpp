@@ -110,7 +110,8 @@ class Expander {
       const std::vector<std::string> cells = cellsOf(body.between(at, end));
       if (cells.empty()) continue;
       if (cells.size() != columns.size()) {
-        body.fail(at, std::to_string(cells.size()) + " cells for " + std::to_string(columns.size()) + " columns");
+        body.fail(at,
+                  std::to_string(cells.size()) + " cells for " + std::to_string(columns.size()) + " columns");
       }
       Variables row{{"index", std::to_string(rows.size())}};
       for (std::size_t column = 0; column < columns.size(); ++column) row[columns[column]] = cells[column];

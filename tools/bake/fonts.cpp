@@ -26,7 +26,8 @@ std::filesystem::path fileOfFamily(const std::string& family) {
   const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> found(
       FcFontList(nullptr, pattern.get(), wanted.get()), FcFontSetDestroy);
   FcChar8* file = nullptr;
-  if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) != FcResultMatch) {
+  if (!found || found->nfont == 0 ||
+      FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) != FcResultMatch) {
     return {};
   }
   return reinterpret_cast<const char*>(file);
@@ -47,7 +48,8 @@ Glyph bakeGlyph(const stbtt_fontinfo& face, char character, double scale, double
   std::vector<unsigned char> coverage(bitmap.pixels.size());
   stbtt_MakeCodepointBitmap(&face, &coverage[kMargin * bitmap.width + kMargin], right - left, bottom - top,
                             bitmap.width, dense, dense, character);
-  std::ranges::transform(coverage, bitmap.pixels.begin(), [](std::uint32_t alpha) { return alpha * 0x01010101; });
+  std::ranges::transform(coverage, bitmap.pixels.begin(),
+                         [](std::uint32_t alpha) { return alpha * 0x01010101; });
 
   glyph.image = static_cast<ImageIndex>(images.size());
   glyph.bounds = {(left - kMargin) / kGlyphDensity, baseline + (top - kMargin) / kGlyphDensity,
@@ -56,7 +58,8 @@ Glyph bakeGlyph(const stbtt_fontinfo& face, char character, double scale, double
   return glyph;
 }
 
-BakedFont bakeFont(const stbtt_fontinfo& face, const std::string& name, float em, std::vector<PackedImage>& images) {
+BakedFont bakeFont(const stbtt_fontinfo& face, const std::string& name, float em,
+                   std::vector<PackedImage>& images) {
   const double scale = stbtt_ScaleForMappingEmToPixels(&face, em);
   int ascent = 0, descent = 0, gap = 0, capitalHeight = 0;
   stbtt_GetFontVMetrics(&face, &ascent, &descent, &gap);

@@ -36,7 +36,8 @@ PackedImage packImage(const Bitmap& bitmap) {
   }
   const std::size_t size = std::span(framed.pixels).size_bytes();
   std::string bytes(ZSTD_compressBound(size), '\0');
-  bytes.resize(checked(ZSTD_compress(bytes.data(), bytes.size(), framed.pixels.data(), size, kCompressionLevel)));
+  bytes.resize(
+      checked(ZSTD_compress(bytes.data(), bytes.size(), framed.pixels.data(), size, kCompressionLevel)));
   bytes.shrink_to_fit();
   return {framed.width, framed.height, std::move(bytes)};
 }
@@ -53,8 +54,10 @@ std::string packFile(const std::vector<PackedImage>& images) {
   appendBytes(file, pack::Header{.images = static_cast<std::uint32_t>(images.size())});
   std::size_t offset = sizeof(pack::Header) + images.size() * sizeof(pack::Entry);
   for (const PackedImage& image : images) {
-    appendBytes(file, pack::Entry{static_cast<std::uint16_t>(image.width), static_cast<std::uint16_t>(image.height),
-                                  static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(image.bytes.size())});
+    appendBytes(
+        file,
+        pack::Entry{static_cast<std::uint16_t>(image.width), static_cast<std::uint16_t>(image.height),
+                    static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(image.bytes.size())});
     offset += image.bytes.size();
   }
   for (const PackedImage& image : images) file += image.bytes;
