@@ -23,7 +23,7 @@ struct Sprite {
   Rect mask;    ///< What touches and collides, relative to the origin.
   ImageIndex firstImage = 0;
   int frames = 1;
-  std::span<const Rect> inks{};  ///< The painted part of each frame; measured only for strips of letters.
+  std::span<const double> advances{};  ///< For a strip of letters: the width of each, centred in its frame.
 };
 
 struct Glyph {

@@ -63,9 +63,17 @@ void addFont(Code& code, const BakedFont& font) {
 
 void addSprite(Code& code, const Drawing& drawing, std::size_t firstImage) {
   code.declarations[headerOf(drawing.file)] += "extern const Sprite " + drawing.name + ";\n";
+  std::string advances = "{}";
+  if (!drawing.advances.empty()) {
+    advances = drawing.name + "Advances";
+    code.definitions += "constexpr double " + advances + "[] = {";
+    for (const double advance : drawing.advances) code.definitions += numberText(advance) + ", ";
+    code.definitions += "};\n";
+  }
   code.definitions += "extern constinit const Sprite " + drawing.name + "{\"" + drawing.name + "\", " +
                       rectText(drawing.box) + ", " + rectText(drawing.mask) + ", " +
-                      std::to_string(firstImage) + ", " + std::to_string(drawing.frames.size()) + "};\n";
+                      std::to_string(firstImage) + ", " + std::to_string(drawing.frames.size()) + ", " +
+                      advances + "};\n";
 }
 
 std::string sourceFile(const std::string& body) {

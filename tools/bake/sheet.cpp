@@ -55,6 +55,10 @@ Drawing drawingOf(const Markup& markup, const Tag& tag, const Tag& closing) {
     std::istringstream in{std::string(tag.attributes.at("density"))};
     if (!(in >> drawing.density) || drawing.density <= 0) markup.fail(tag.begin, "density must be above 0");
   }
+  if (tag.attributes.contains("advances")) {
+    std::istringstream in{std::string(tag.attributes.at("advances"))};
+    for (double advance = 0; in >> advance;) drawing.advances.push_back(advance);
+  }
   if (drawing.box.width() == 0 || drawing.box.height() == 0) markup.fail(tag.begin, "the box is empty");
   if (std::max(drawing.pixelWidth(), drawing.pixelHeight()) + 2 * pack::kBorder > pack::kLongestSide) {
     markup.fail(tag.begin, drawing.name + " is too large for a texture; lower its density");

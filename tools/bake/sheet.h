@@ -27,6 +27,7 @@ struct Drawing {
   Rect box;
   Rect mask;
   double density = 1;
+  std::vector<double> advances;
   std::vector<std::string> frames;  ///< Plain SVG elements.
   std::shared_ptr<const std::string> definitions;
 };

@@ -1,12 +1,14 @@
 #include "game/effects/objects.h"
 #include "game/rooms/game.h"
 #include "game/state/objects.h"
+#include "game/ui/objects.h"
 
 namespace pb {
 
 ObjectCatalogue objectCatalogue() {
   ObjectCatalogue catalogue;
   listStateObjects(catalogue);
+  listUiObjects(catalogue);
   listEffectObjects(catalogue);
   return catalogue;
 }
