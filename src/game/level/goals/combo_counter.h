@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/level/board/board_actor.h"
+
+namespace pb {
+
+/// Counts the level's cascades, unseen.
+class comboCounter final : public BoardActor {
+ public:
+  void countCascade();
+  /// At a win: has the gold counter end the combo a moment later.
+  void finish();
+  void reset();
+
+  int CurrentCombo = 1;
+  bool visibleCombo = false;
+
+ private:
+  void create() override { depth = -10; }
+};
+
+}  // namespace pb

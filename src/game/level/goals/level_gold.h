@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/state/money.h"
+
+namespace pb {
+
+class World;
+
+/// Adds to the gold won in this level, which the result box shows.
+void scr_addGoldShow(World& world, MoneyAmount amount);
+
+}  // namespace pb

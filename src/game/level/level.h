@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "game/level/board/board.h"
+#include "game/level/board/board_actor.h"
+#include "game/level/goals/goals.h"
+
+namespace pb {
+
+/// One visit to a level: its board, its goals and its moves, with the top bar that shows them. Everything
+/// else in the room is made by it.
+class LevelBase : public BoardActor, public Board, public Goals {
+ public:
+  /// Brings the top bar's numbers up to date.
+  void refreshGoals();
+  /// One move at once and `more` after it, one by one. With the last a lost level is open again.
+  void regainMoves(int more);
+  /// Whether a piece that leaves the board now counts for winnings, quests, the charm and praise.
+  [[nodiscard]] bool countsRemovals() const;
+
+  int Moves = 0;
+  int MoveRegain = 0;  ///< Moves bought and still to come.
+
+  bool firstToutch = false;    ///< The player has acted, so leaving is no longer free.
+  bool GlobalConduct = false;  ///< The board is laid, and play has begun.
+  bool underTutorial = false;  ///< A scripted tutorial holds the board.
+  bool LostAtLeastOnce = false;
+  int ContinueButtonBoosters = 1;  ///< The tier of the continue offer, up to 4.
+  bool BonusMovesAdWatched = false;
+  bool canSkip = false;  ///< The closing bonus may be skipped.
+  BoosterKind deBooste =
+      BoosterKind::Cake;  ///< The mega booster that a right press places on the test build.
+
+ protected:
+  void create() override;
+  void draw(Canvas& canvas) const override;
+
+  /// The turn machine and all the rest.
+  virtual void createLevelObjects() = 0;
+  /// Lays tiles and pieces, and names the obstacles among the goals.
+  virtual std::vector<LevelKind> layBoard() = 0;
+  /// Two steps after the board is laid.
+  virtual void beginPlay() = 0;
+  [[nodiscard]] virtual bool showsTopBar() const;
+
+ private:
+  void step() override;
+  void keyPress(char key) override;
+
+  void setUp();
+  void startCounting();
+  void regainMove();
+
+  Alarm setUpTimer{*this, 0, &LevelBase::setUp};
+  Alarm regainTimer{*this, 1, &LevelBase::regainMove};
+  Alarm countingTimer{*this, 11, &LevelBase::startCounting};
+};
+
+/// The level as the player meets it: a plain board of eight by eight over the slot machine.
+class Festival final : public LevelBase {
+ private:
+  void createLevelObjects() override;
+  std::vector<LevelKind> layBoard() override;
+  void beginPlay() override;
+};
+
+}  // namespace pb

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/level/pieces/piece.h"
+
+namespace pb {
+
+/// A piece in layers. Hits that come within two steps of each other take one layer between them.
+class Obstacle : public blockPar {
+ public:
+  void hit(HitChannel channel) override;
+  /// The picture follows a moment later.
+  void addLayer();
+
+  int hp = 1;  ///< Layers left.
+
+ protected:
+  using blockPar::blockPar;
+  void create() override;
+
+  /// Gives `sprite` and `MainColor` the look of `hp` layers.
+  virtual void showLayers() = 0;
+  /// What is seen and heard as a layer comes off.
+  virtual void crumble() = 0;
+
+ private:
+  void loseLayer();
+  void refreshLook();
+
+  Alarm layerTimer{*this, 1, &Obstacle::loseLayer};
+  Alarm lookTimer{*this, 3, &Obstacle::refreshLook};
+};
+
+/// The obstacle that never falls, and holds up everything above it.
+class Chocolate final : public Obstacle {
+ public:
+  Chocolate();
+
+ private:
+  void showLayers() override;
+  void crumble() override;
+  [[nodiscard]] bool takesAimDuringTutorial() const override { return false; }
+};
+
+/// The obstacle that falls with the candies.
+class Biscuit final : public Obstacle {
+ public:
+  Biscuit();
+
+ private:
+  void showLayers() override;
+  void crumble() override;
+};
+
+}  // namespace pb
