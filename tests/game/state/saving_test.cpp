@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "game/state/saved_keys.h"
+#include "support/test_game.h"
+
+namespace pb {
+namespace {
+
+void save(TestGame& game) {
+  Saving(game.world());
+  game.step();
+}
+
+TEST(StartUp, FirstLaunchSavesAndOpensLevelOneAndLaterOnesOpenTheMap) {
+  TestGame game;
+  game.step(29);
+  EXPECT_EQ(game.world().room(), Room::Boot);
+  game.step();
+  EXPECT_EQ(game.world().room(), Room::Play);
+  EXPECT_EQ(game.platform.files["PB.ini"]["PB"].size(), 260U);
+  EXPECT_EQ(game.platform.files["PB.ini"]["GoldCounter"].size(), 3U);
+  EXPECT_THAT(game.platform.looping, testing::StartsWith("snd_levelMusic"));
+
+  game.relaunch();
+  game.step(30);
+  EXPECT_EQ(game.world().room(), Room::Level_Choose);
+  EXPECT_EQ(game.platform.looping, "snd_casinoLobbyLoop");
+  EXPECT_TRUE(game.reported("Total Logins", "Current Login:2Current LVsPassed:1"));
+}
+
+TEST(StartUp, TheDesktopBuildAlwaysStartsAfresh) {
+  TestGame game({.profile = Profile::Desktop, .saved = {{"GotoFirstRoom", "0"}, {"Diamonds", "9"}}});
+  game.step(30);
+  EXPECT_EQ(game.world().room(), Room::Play);
+  EXPECT_EQ(game.controller().Diamonds, 0);
+}
+
+TEST(Saving, BringsBackExactValuesLateLevelsAndUnknownKeys) {
+  TestGame game({.saved = {{"FromTheFuture", "kept"}}});
+  game.controller().Money = {1.0 / 3 + 1, 2};
+  game.controller().QuestId = QuestKind::DetonateBomb;
+  game.controller().LvStars[300] = 2;
+  game.controller().LvStars[299] = 0;
+  save(game);
+  game.relaunch();
+  EXPECT_EQ(game.controller().Money, (MoneyAmount{1.0 / 3 + 1, 2}));
+  EXPECT_EQ(game.controller().QuestId, QuestKind::DetonateBomb);
+  EXPECT_EQ(game.controller().LvStars[300], 2);
+  EXPECT_EQ(game.platform.files["PB.ini"]["PB"]["FromTheFuture"], "kept");
+  EXPECT_EQ(game.platform.files["PB.ini"]["PB"].size(), 260U + 1 + 3);
+  EXPECT_THAT(game.platform.warnings, testing::IsEmpty());
+}
+
+TEST(Saving, TakesTheValuesOfItsMomentAndWritesOnceAStep) {
+  TestGame game;
+  for (const int diamonds : {1, 2}) {
+    game.controller().Diamonds = diamonds;
+    Saving(game.world());
+  }
+  game.controller().Diamonds = 3;
+  game.step();
+  EXPECT_EQ(game.platform.writes, 1);
+  game.step(19);  // The timer's first tick writes only its own section.
+  EXPECT_EQ(game.platform.writes, 2);
+  EXPECT_EQ(game.onDisk().Diamonds, 2);
+}
+
+TEST(Saving, AFailedWriteIsLoggedOnceAndMadeGoodByTheNext) {
+  TestGame game;
+  game.platform.diskFull = true;
+  game.controller().Chips = 7;
+  save(game);
+  save(game);
+  EXPECT_EQ(game.platform.warnings.size(), 1U);
+  game.platform.diskFull = false;
+  save(game);
+  EXPECT_EQ(game.onDisk().Chips, 7);
+}
+
+TEST(Loading, ABadValueFallsBackAloneAndTheFileIsKept) {
+  TextMap defaults;
+  writeProgress({}, defaults);
+  for (const auto& [key, value] :
+       std::initializer_list<std::pair<std::string, std::string>>{{"Money", "nan"},
+                                                                  {"Money", "inf"},
+                                                                  {"Money", "12abc"},
+                                                                  {"Cherries", ""},
+                                                                  {"Chips", "1.5"},
+                                                                  {"lv_passed", "-3"},
+                                                                  {"maxFloors", "99"},
+                                                                  {"QuestId", "Dragons"},
+                                                                  {"Xp", "1e300"}}) {
+    const TextMap saved{{key, value}, {"Diamonds", "12"}};
+    TestGame game({.saved = saved});
+    save(game);
+    EXPECT_EQ(game.platform.files["PB.ini"]["PB"][key], defaults[key]) << key << '=' << value;
+    EXPECT_EQ(game.onDisk().Diamonds, 12);
+    EXPECT_EQ(game.platform.files["PB.ini.damaged"]["PB"], saved);
+    EXPECT_EQ(game.platform.warnings.size(), 1U);
+  }
+}
+
+TEST(Loading, AGarbledFileIsKeptBeforeItIsOverwrittenEvenIfThatFailsAtFirst) {
+  TestGame game({.saved = {{"Diamonds", "12"}}});
+  game.platform.fileIsGarbled = game.platform.diskFull = true;
+  game.relaunch();
+  game.platform.diskFull = false;
+  save(game);
+  EXPECT_EQ(game.platform.files["PB.ini.damaged"]["PB"], (TextMap{{"Diamonds", "12"}}));
+}
+
+}  // namespace
+}  // namespace pb
