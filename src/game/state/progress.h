@@ -72,8 +72,8 @@ struct Progress {
   int Diamonds = 0;
   int Cherries = 0;
   int Chips = 0;
-  double BasicLevelCost = 5000;          ///< With less gold the player is short, and the refill timer runs.
-  MoneyAmount GoldBarRewardMoney{47};    ///< What a destroyed piece pays at the lowest bet.
+  double BasicLevelCost = 5000;        ///< With less gold the player is short, and the refill timer runs.
+  MoneyAmount GoldBarRewardMoney{47};  ///< What a destroyed piece pays at the lowest bet.
   double GoldenRatio = 1;
   bool FirstPurchaseMade = false;
 

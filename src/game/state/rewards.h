@@ -9,7 +9,8 @@
 namespace pb {
 
 inline constexpr std::array kPreLevelBoosters{Reward::ChocoRocket, Reward::HoneyBomb, Reward::RainbowCake};
-inline constexpr std::array kPowerUps{Reward::ElectricStrike, Reward::FrostfireBolt, Reward::GoldenButterflies};
+inline constexpr std::array kPowerUps{Reward::ElectricStrike, Reward::FrostfireBolt,
+                                      Reward::GoldenButterflies};
 
 /// Mini sales, quests and the in-level video count their reward ids from 0.
 [[nodiscard]] constexpr Reward rewardFromZero(int id) { return static_cast<Reward>(id); }

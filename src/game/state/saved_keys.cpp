@@ -6,7 +6,8 @@
 namespace pb {
 namespace {
 
-constexpr std::array<std::string_view, 4> kQuestNames{"Candies", "DetonateRocket", "DetonateBomb", "DetonateCake"};
+constexpr std::array<std::string_view, 4> kQuestNames{"Candies", "DetonateRocket", "DetonateBomb",
+                                                      "DetonateCake"};
 constexpr std::array<std::string_view, 3> kLevelKeys{"LvStars", "lvPassingAttempts", "lvPassDetermined"};
 
 /// Leaves counts room to grow without overflowing.
@@ -20,7 +21,9 @@ class Keys {
   static Keys writingTo(TextMap& section) { return {section, &section}; }
   static Keys readingFrom(const TextMap& section) { return {section, nullptr}; }
 
-  void real(const std::string& key, double& field, double min, double max) { number(key, field, min, max, false); }
+  void real(const std::string& key, double& field, double min, double max) {
+    number(key, field, min, max, false);
+  }
 
   template <class Whole>
   void whole(const std::string& key, Whole& field, int min, int max) {
@@ -32,7 +35,9 @@ class Keys {
   void flag(const std::string& key, bool& field) { whole(key, field, 0, 1); }
   void count(const std::string& key, int& field, int min = 0) { whole(key, field, min, kLargestCount); }
   void level(const std::string& key, int& field) { whole(key, field, 1, kHighestLevel); }
-  void reward(const std::string& key, Reward& field) { whole(key, field, 0, static_cast<int>(Reward::GoldBox)); }
+  void reward(const std::string& key, Reward& field) {
+    whole(key, field, 0, static_cast<int>(Reward::GoldBox));
+  }
 
   void gold(const std::string& key, MoneyAmount& field, const std::string& index = "") {
     real(key + index, field.mantissa, 0, kLargestMantissa);

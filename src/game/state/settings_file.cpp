@@ -38,7 +38,8 @@ void SettingsFile::setNumber(std::string_view section, std::string_view key, dou
 
 void SettingsFile::flush() {
   if (!std::exchange(touched, false)) return;
-  if (unwritten) writeProgress(*std::exchange(unwritten, std::nullopt), document[std::string(kProgressSection)]);
+  if (unwritten)
+    writeProgress(*std::exchange(unwritten, std::nullopt), document[std::string(kProgressSection)]);
   if (document == onStorage) return;
 
   const bool written = keepDamagedFile() && storage.store(kSettingsFileName, document);

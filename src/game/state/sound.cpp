@@ -24,7 +24,9 @@ void playEffect(World& world, const Sound& sound, int priority) {
   if (controllerOf(world).Aud) sound_play(world, sound, priority);
 }
 
-void setPitch(World& world, const Sound& sound, double pitch) { world.services().audio.setPitch(sound, pitch); }
+void setPitch(World& world, const Sound& sound, double pitch) {
+  world.services().audio.setPitch(sound, pitch);
+}
 
 void scr_levelStart(World& world) { startMusic(world, *kLevelTracks[world.random().halfWeight(2)]); }
 

@@ -8,7 +8,8 @@ namespace {
 std::string fixed(double value, int decimals) {
   std::array<char, 320> digits{};  // The largest double has 309.
   // Adding zero turns a negative zero into a plain one.
-  const auto end = std::to_chars(digits.begin(), digits.end(), value + 0.0, std::chars_format::fixed, decimals);
+  const auto end =
+      std::to_chars(digits.begin(), digits.end(), value + 0.0, std::chars_format::fixed, decimals);
   return {digits.begin(), end.ptr};
 }
 
@@ -49,7 +50,8 @@ std::string numberText(double value) {
 std::string withCommas(double value) {
   std::string text = fixed(roundHalfAway(value), 0);
   const int firstDigit = text.starts_with('-') ? 1 : 0;
-  for (int place = static_cast<int>(text.size()) - 3; place > firstDigit; place -= 3) text.insert(place, 1, ',');
+  for (int place = static_cast<int>(text.size()) - 3; place > firstDigit; place -= 3)
+    text.insert(place, 1, ',');
   return text;
 }
 

@@ -42,6 +42,10 @@ Pop::Event Pop::temPop() {
 }
 
 bool DropIn::Elavate(double& y, double target) {
+  if (delay > 0) {
+    --delay;
+    return false;
+  }
   if (ElavatePhase == Stage::Falling) {
     y += ElavateSpeed;
     if (y > target + 5) ElavatePhase = Stage::FirstRise;

@@ -34,6 +34,7 @@ struct DropIn {
   enum class Stage { Falling, FirstRise, FirstDrop, SecondRise, SecondDrop, Landed };
 
   double ElavateSpeed = 0;
+  int delay = 0;  ///< Steps for which it hangs above the screen first.
   Stage ElavatePhase = Stage::Falling;
 };
 

@@ -27,9 +27,9 @@ TEST(Motions, EachPanelLandsOnItsStep) {
     int delay, lands;
   };
   for (Panel panel :
-       {Panel{-100, 85, 500, 1, 14}, {-110, 27, 65, 10, 22}, {-50, 27, 175, 5, 23}, {-200, 60, 543, 3, 21}}) {
-    DropIn drop{panel.speed};
-    EXPECT_EQ(panel.delay - 1 + callsUntil([&] { return drop.Elavate(panel.y, panel.target); }), panel.lands);
+       {Panel{-100, 85, 500, 0, 14}, {-110, 27, 65, 10, 22}, {-50, 27, 175, 5, 23}, {-200, 60, 543, 3, 21}}) {
+    DropIn drop{panel.speed, panel.delay};
+    EXPECT_EQ(callsUntil([&] { return drop.Elavate(panel.y, panel.target); }), panel.lands);
     EXPECT_FALSE(drop.Elavate(panel.y, panel.target));
     EXPECT_EQ(panel.y, panel.target);
   }
