@@ -1,6 +1,7 @@
 #include "game/ui/motions.h"
 
 #include "art/ui.h"
+#include "game/ui/chrome.h"
 
 namespace pb {
 namespace {
@@ -17,12 +18,23 @@ Pop::Event Pop::temPop() {
   Alpha = std::min(1.0, Alpha + 0.5);
   if (Phase == Stage::Growing) {
     Size += growSpeed * trueSpeed;
-    if (Size > 0.95 * Size1) {
+    if (Size > peakShare * Size1) {
       Size = Size1;
       Phase = Stage::Settling;
     }
   }
-  if (Phase == Stage::Settling) {
+  if (Phase == Stage::Settling && Size2 > 0) {
+    Size -= growSpeed;
+    if (Size <= 1 + kHair) Phase = Stage::Rebounding;
+  }
+  if (Phase == Stage::Rebounding) {
+    Size += growSpeed;
+    if (Size > peakShare * Size2) {
+      Size2 = 0;
+      Phase = Stage::Settling;
+    }
+  }
+  if (Phase == Stage::Settling && Size2 == 0) {
     Size -= growSpeed;
     if (Size <= 1 + kHair) {
       Size = 1;
@@ -96,6 +108,11 @@ bool RewardPopIn::advance() {
 void TurningRays::draw(Canvas& canvas, Vec2 centre, double diameter, Colour tint, double alpha) const {
   canvas.sprite(spr_rays, centre,
                 {.scale = diameter / spr_rays.bounds.width(), .angle = angle, .tint = tint, .alpha = alpha});
+}
+
+void TurningRays::drawPair(Canvas& canvas, Vec2 centre, double diameter, double alpha) const {
+  for (const double turned : {angle, -angle})
+    TurningRays{.angle = turned}.draw(canvas, centre, diameter, kGold, alpha);
 }
 
 }  // namespace pb

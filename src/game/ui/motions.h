@@ -9,7 +9,7 @@ namespace pb {
 /// A dialog grows from nothing past its full size and settles; on request it swells once more and shrinks
 /// away.
 struct Pop {
-  enum class Stage { Growing, Settling, Open, Regrowing, Shrinking };
+  enum class Stage { Growing, Settling, Rebounding, Open, Regrowing, Shrinking };
   enum class Event { None, Opened, Gone };
 
   Event temPop();
@@ -18,8 +18,10 @@ struct Pop {
   [[nodiscard]] bool isClosing() const { return Phase == Stage::Regrowing || Phase == Stage::Shrinking; }
 
   double growSpeed = 0.1;
-  double trueSpeed = 1.3;  ///< The factor of the two fast legs.
-  double Size1 = 1.25;     ///< The peak.
+  double trueSpeed = 1.3;   ///< The factor of the two fast legs.
+  double Size1 = 1.25;      ///< The peak.
+  double peakShare = 0.95;  ///< How near a peak the size must come to count as there.
+  double Size2 = 0;         ///< If given, it bounces a second time, to this peak.
   double Alpha = 0;
   double Size = 0;
   Stage Phase = Stage::Growing;
@@ -59,6 +61,9 @@ struct TurningRays {
   void advance() { angle += degreesPerStep; }
   void draw(Canvas& canvas, Vec2 centre, double diameter, Colour tint = rgb(0xffd426),
             double alpha = 1) const;
+
+  /// Two wheels that turn against each other.
+  void drawPair(Canvas& canvas, Vec2 centre, double diameter, double alpha = 1) const;
 
   double degreesPerStep = 0.5;
   double angle = 0;
