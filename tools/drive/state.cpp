@@ -1,6 +1,9 @@
 #include "drive/state.h"
 
 #include "drive/arguments.h"
+#include "game/level/board/board_text.h"
+#include "game/level/level.h"
+#include "game/level/turn/turn_machine.h"
 #include "game/state/controller.h"
 #include "game/state/saved_keys.h"
 
@@ -34,6 +37,13 @@ Json adShowing(HeadlessGame& game) {
   return kind == AdBreak::Kind::Video ? "video" : "interstitial";
 }
 
+/// Reads a member from the room's one `Object`, if it has one.
+template <class Object, auto read>
+Json from(HeadlessGame& game) {
+  const Object* object = game.world().find<Object>();
+  return object ? Json(read(*object)) : Json();
+}
+
 struct Member {
   std::string_view name;
   Json (*read)(HeadlessGame&);  ///< Null where the member does not apply in the room.
@@ -44,6 +54,17 @@ constexpr Member kMembers[] = {
     {"step", [](HeadlessGame& game) -> Json { return game.world().stepCount(); }},
     {"room", [](HeadlessGame& game) -> Json { return game.world().roomName(); }},
     {"level", [](HeadlessGame& game) -> Json { return controllerOf(game.world()).idd; }},
+    {"turn", from<TurnMachine, [](const TurnMachine& turn) { return textOf(turn.State); }>},
+    {"mega", from<TurnMachine, [](const TurnMachine& turn) { return textOf(turn.MegaState); }>},
+    {"moves", from<LevelBase, [](const LevelBase& level) { return level.Moves; }>},
+    {"goals", from<LevelBase,
+                   [](const LevelBase& level) {
+                     return std::array{level.ColorGoal1Count, level.ColorGoal2Count};
+                   }>},
+    {"honey", from<TurnMachine, [](const TurnMachine& turn) { return turn.TotalHoney; }>},
+    {"donuts", from<TurnMachine, [](const TurnMachine& turn) { return turn.donutsLeft; }>},
+    {"armed", from<TurnMachine, [](const TurnMachine& turn) { return turn.TriggeredBoosters; }>},
+    {"board", from<LevelBase, boardText>},
     {"saved", savedValues},
     {"count", countByType},
     {"ad", adShowing},

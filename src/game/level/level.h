@@ -30,9 +30,12 @@ class LevelBase : public BoardActor, public Board, public Goals {
   bool BonusMovesAdWatched = false;
   bool canSkip = false;  ///< The closing bonus may be skipped.
   BoosterKind deBooste =
-      BoosterKind::Cake;  ///< The mega booster that a right press places on the test build.
+      std::array<int, 3> starEfShoot{};  ///< 2 once the older shooting star of that place has landed.
+  BoosterKind::Cake;                     ///< The mega booster that a right press places on the test build.
 
  protected:
+  static constexpr int kBoosterVideoFromLevel = 7;
+
   void create() override;
   void draw(Canvas& canvas) const override;
 

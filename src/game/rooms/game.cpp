@@ -1,6 +1,7 @@
 #include "game/rooms/game.h"
 
 #include "game/effects/art_holder.h"
+#include "game/level/level.h"
 #include "game/state/analytics_test_mode.h"
 #include "game/state/refill_timer.h"
 
@@ -15,7 +16,7 @@ void populateBoot(World& world) {
 
 void populateMap(World& world) { world.create<AnalTest>(); }
 
-void populateLevel(World&) {}
+void populateLevel(World& world) { world.create<Festival>(); }
 
 void populateTower(World&) {}
 

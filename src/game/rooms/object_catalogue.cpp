@@ -1,4 +1,5 @@
 #include "game/effects/objects.h"
+#include "game/level/objects.h"
 #include "game/rooms/game.h"
 #include "game/state/objects.h"
 #include "game/ui/objects.h"
@@ -10,6 +11,7 @@ ObjectCatalogue objectCatalogue() {
   listStateObjects(catalogue);
   listUiObjects(catalogue);
   listEffectObjects(catalogue);
+  listLevelObjects(catalogue);
   return catalogue;
 }
 

@@ -1,4 +1,5 @@
 #include "game/effects/art_holder.h"
+#include "game/level/level.h"
 #include "game/state/links.h"
 
 namespace pb::links {
@@ -19,7 +20,9 @@ bool notEnoughGoldWindowIsOpen(World&) { return false; }
 
 void endGoldCountdownWindows(World&) {}
 
-void leaveOneMove(World&) {}
+void leaveOneMove(World& world) {
+  if (auto* level = world.find<LevelBase>()) level->Moves = 1;
+}
 
 void createTestModeMapButtons(World&) {}
 

@@ -12,6 +12,15 @@ class Canvas;
 class Controller;
 class World;
 
+// Where the top bar has one goal, or two.
+inline constexpr double kSoleGoalX = 590;
+inline constexpr double kFirstGoalX = 530;
+inline constexpr double kSecondGoalX = 636;
+
+/// In the order in which the top bar shows them.
+inline constexpr std::array kObstacleGoals{LevelKind::Honey, LevelKind::Chocolate, LevelKind::Donut,
+                                           LevelKind::Biscuit};
+
 /// What a level asks for, and how the top bar shows it. A goal is known by its icon: the first icon goes with
 /// `ColorGoal1Count` and the second with `ColorGoal2Count`, whichever colours they show.
 struct Goals {
@@ -41,8 +50,6 @@ struct Goals {
   double GoalPosX2 = 0;
   double GoalPosX1Number = 0;
   double GoalPosX2Number = 0;
-  double goalSizeScale1 = 1;
-  double goalSizeScale2 = 1;
 };
 
 [[nodiscard]] SpriteId iconOf(LevelKind obstacle);

@@ -107,7 +107,9 @@ class blockPar : public BoardActor {
   void fall();
   void land();
   void vacate();
+  void takeHoney();
   void pop();
+  void popPlainly();
   void scr_CoreLoopEvent();
   void scr_CoreLoopHit();
   void collect();

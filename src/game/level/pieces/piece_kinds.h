@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -16,7 +17,15 @@ inline constexpr std::array kCandyColours{CandyColour::Red,  CandyColour::Green,
 /// The colour's place in a family of six pictures or particle types.
 [[nodiscard]] constexpr std::size_t indexOf(CandyColour colour) { return static_cast<std::size_t>(colour); }
 
+/// The look of that many layers, in a family that starts with one layer and whose last look serves for any
+/// more.
+template <class Look, std::size_t Stages>
+[[nodiscard]] constexpr Look forLayers(const std::array<Look, Stages>& family, int layers) {
+  return family[std::clamp(layers, 1, static_cast<int>(Stages)) - 1];
+}
+
 [[nodiscard]] SpriteId pictureOf(CandyColour colour);
+[[nodiscard]] SpriteId glowingPictureOf(CandyColour colour);
 /// Nothing for any picture but the six plain candies'.
 [[nodiscard]] std::optional<CandyColour> colourOfPicture(SpriteId picture);
 

@@ -1,0 +1,59 @@
+// What the turn machine does before the player's first turn.
+
+#include "game/level/hits/targets.h"
+#include "game/level/links.h"
+#include "game/level/pieces/booster.h"
+#include "game/level/turn/turn_machine.h"
+
+namespace pb {
+namespace {
+
+BoosterKind boosterOf(Reward reward) {
+  if (reward == Reward::ChocoRocket) return BoosterKind::Rocket;
+  return reward == Reward::HoneyBomb ? BoosterKind::Bomb : BoosterKind::Cake;
+}
+
+bool powerUpTutorialIsDue(const Progress& player) {
+  return (player.IAP_Tutorial1 && player.InGameIAP1_Amount > 0) ||
+         (player.IAP_Tutorial2 && player.InGameIAP2_Amount > 0) ||
+         (player.IAP_Tutorial3 && player.InGameIAP3_Amount > 0);
+}
+
+}  // namespace
+
+void TurnMachine::takeBroughtBoosters() {
+  const Controller& player = controller();
+  if (player.Booster1_Activated) boostersHeld.push_back(BoosterKind::Rocket);
+  if (player.Booster2_Activated) boostersHeld.push_back(BoosterKind::Bomb);
+  if (player.Booster3_Activated) boostersHeld.push_back(BoosterKind::Cake);
+  VideoBoosterHold = player.prePlayBoosterCarry.has_value();
+  if (VideoBoosterHold) boostersHeld.push_back(boosterOf(*player.prePlayBoosterCarry));
+
+  if (boostersHeld.empty()) return openFirstTurn();
+  placementTimer.set(25);
+}
+
+void TurnMachine::placeBroughtBooster() {
+  blockPar* candy = tryDrawCandy(world());
+  if (!candy) return placementTimer.set(1);
+
+  placeBooster(*candy, boostersHeld.front(), rules.boostersWait ? Arming::ByHit : Arming::BySelf);
+  boostersHeld.erase(boostersHeld.begin());
+  if (!boostersHeld.empty()) return placementTimer.set(10);
+
+  if (VideoBoosterHold) controller().prePlayBoosterCarry.reset();
+  openFirstTurn();
+}
+
+void TurnMachine::openFirstTurn() {
+  const Controller& player = controller();
+  if (powerUpTutorialIsDue(player)) {
+    links::openPowerUpTutorial(world());
+  } else if (player.lv_passed >= Controller::StreakLvGet && player.CurrentStreak > 0) {
+    links::startStreakBonus(world());
+  } else {
+    endTurnIn(5);
+  }
+}
+
+}  // namespace pb

@@ -1,0 +1,86 @@
+// How the turn machine judges a turn that has ended.
+
+#include "game/level/goals/level_gold.h"
+#include "game/level/level.h"
+#include "game/level/links.h"
+#include "game/level/setup/generator.h"
+#include "game/level/turn/turn_machine.h"
+#include "game/state/analytics.h"
+#include "game/state/gold.h"
+#include "game/state/links.h"
+
+namespace pb {
+
+void TurnMachine::checkWinOrLoss() {
+  State = TurnState::LookForWinLose;
+  if (foundAState) return;
+
+  if (!goalIsLeft()) {
+    declareWin();
+  } else if (level().Moves <= 0) {
+    lose();
+  } else {
+    playOn();
+  }
+}
+
+bool TurnMachine::goalIsLeft() const {
+  // Obstacles that the generator still owes count too: donuts may be waiting for room for a long time.
+  if (const auto* generator = find<GoalSpieler>(); generator && !generator->Conducted) return true;
+  if (level().ColorGoal1Count > 0 || level().ColorGoal2Count > 0) return true;
+  return std::ranges::any_of(kObstacleGoals,
+                             [this](LevelKind kind) { return obstaclesLeft(world(), kind) > 0; });
+}
+
+void TurnMachine::declareWin() {
+  scr_finalSpawnMoney();
+  State = TurnState::Won;
+  MegaState = LevelOutcome::Won;
+  foundAState = true;
+  celebrateWin();
+}
+
+void TurnMachine::lose() {
+  State = TurnState::Lost;
+  MegaState = LevelOutcome::Lost;
+  // A shot that is still on its way may yet meet the last goal.
+  if (std::exchange(DoubleCheckLoss, false)) return secondLookTimer.set(45);
+
+  foundAState = true;
+  scr_tazzoAnal(world(), "Lost Screen", "Lost at lv", controller().idd);
+  links::showLosingMessage(world());
+  scr_finalSpawnerResetState();
+}
+
+void TurnMachine::playOn() {
+  if (lickerCandies >= rules.piecesForPraise) {
+    links::showPraiseBanner(world());
+    lickerisOff = false;
+  }
+  scr_finalSpawnerResetState();
+  links::wakeAutoPlayer(world());
+  State = TurnState::Wait;
+}
+
+void TurnMachine::reopen() {
+  foundAState = false;
+  State = TurnState::Wait;
+  MegaState = LevelOutcome::Playing;
+}
+
+void TurnMachine::scr_finalSpawnMoney() {
+  MoneyAmount payout = controller().GoldBarRewardMoney;
+  payout.mantissa *= std::exchange(MonetaryVals, 0) * links::betPayMultiplier(world());
+  payout.normaliseUp();
+  scr_addGoldShow(world(), payout);
+  scr_addMoney(world(), payout);
+  links::refreshGoldOnScreen(world());
+}
+
+void TurnMachine::scr_finalSpawnerResetState() {
+  static_cast<TurnPace&>(*this) = {};
+  lickerCandies = 0;
+  level().Colors -= std::exchange(ColorsBorrowed, 0);
+}
+
+}  // namespace pb
