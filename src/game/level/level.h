@@ -29,9 +29,9 @@ class LevelBase : public BoardActor, public Board, public Goals {
   int ContinueButtonBoosters = 1;  ///< The tier of the continue offer, up to 4.
   bool BonusMovesAdWatched = false;
   bool canSkip = false;  ///< The closing bonus may be skipped.
-  BoosterKind deBooste =
-      std::array<int, 3> starEfShoot{};  ///< 2 once the older shooting star of that place has landed.
-  BoosterKind::Cake;                     ///< The mega booster that a right press places on the test build.
+  /// The mega booster that a right press places on the test build.
+  BoosterKind deBooste = BoosterKind::Cake;
+  std::array<int, 3> starEfShoot{};  ///< 2 once the older shooting star of that place has landed.
 
  protected:
   static constexpr int kBoosterVideoFromLevel = 7;
