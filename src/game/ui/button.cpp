@@ -80,4 +80,6 @@ void OkButton::create() {
   setUp({.picture = spr_buttonGreen, .size = {220, 96}, .label = "Ok", .hiddenFor = 2});
 }
 
+void CloseButton::create() { setUp({.picture = spr_close, .pressed = {.scale = 0.9}}); }
+
 }  // namespace pb

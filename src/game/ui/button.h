@@ -64,4 +64,10 @@ class OkButton : public Button {
   void create() override;
 };
 
+/// The round red cross in a window's corner.
+class CloseButton : public Button {
+ protected:
+  void create() override;
+};
+
 }  // namespace pb

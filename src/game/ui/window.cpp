@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "art/ui.h"
-
 namespace pb {
 
 void Window::close() {
@@ -47,8 +45,6 @@ void PopWindow::draw(Canvas& canvas) const {
   drawPicture(growing);
   if (isOpen()) drawContent(canvas);
 }
-
-void X_ButtonPop::create() { setUp({.picture = spr_close, .pressed = {.scale = 0.9}}); }
 
 void X_ButtonPop::activate() {
   for (Window& window : all<Window>()) {

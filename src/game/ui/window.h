@@ -81,9 +81,8 @@ class PopWindow : public Window {
 };
 
 /// The round red close button that pop-ups share.
-class X_ButtonPop final : public Button {
+class X_ButtonPop final : public CloseButton {
  private:
-  void create() override;
   void activate() override;
 };
 

@@ -1,0 +1,27 @@
+#include "game/level_screens/links.h"
+#include "game/level_screens/win/result_box.h"
+
+namespace pb::links {
+
+void removeBoardTutorial(World&) {}
+
+// With no piggy bank to wait for, Next is free at once.
+void createResultPiggyBank(World& world) { world.find<Level_Result_Box>()->canPressGreenButton = true; }
+
+std::optional<bool> endingVideoIsGolden(World&) { return {}; }
+
+bool switchesWorkOnMap(World&) { return true; }
+
+bool shopCoversLevel(World&) { return false; }
+
+void openShopOverLevel(World&, Vec2) {}
+
+void removeShopOverLevel(World&) {}
+
+bool boosterOfferCoversLevel(World&) { return false; }
+
+void createResultMiniSale(World&) {}
+
+bool resultMiniSaleIsUp(World&) { return false; }
+
+}  // namespace pb::links
