@@ -16,6 +16,8 @@ class LevelBase : public BoardActor, public Board, public Goals {
   void refreshGoals();
   /// One move at once and `more` after it, one by one. With the last a lost level is open again.
   void regainMoves(int more);
+  /// Puts the goal icons back to their own size.
+  void restoreGoalSizesIn(double steps) { goalSizeTimer.set(steps); }
   /// Whether a piece that leaves the board now counts for winnings, quests, the charm and praise.
   [[nodiscard]] bool countsRemovals() const;
 
@@ -57,6 +59,7 @@ class LevelBase : public BoardActor, public Board, public Goals {
 
   Alarm setUpTimer{*this, 0, &LevelBase::setUp};
   Alarm regainTimer{*this, 1, &LevelBase::regainMove};
+  Alarm goalSizeTimer{*this, 6, [this] { goalSizeScale1 = goalSizeScale2 = 1; }};
   Alarm countingTimer{*this, 11, &LevelBase::startCounting};
 };
 

@@ -1,6 +1,7 @@
+#include "art/pieces.h"
+
 #include <gtest/gtest.h>
 
-#include "art/pieces.h"
 #include "game/level/goals/goal_flier.h"
 #include "game/level/pieces/donut.h"
 #include "game/level/pieces/obstacles.h"
@@ -86,6 +87,14 @@ TEST(Obstacles, ATrainsWholeContactTakesOneLayerAndEveryLayerSendsAnIcon) {
   game.step(2);
   EXPECT_EQ(chocolate.sprite, SpriteId(spr_Chocolate5));
   EXPECT_EQ(game.count<goalCollect>(), 2);
+}
+
+TEST(Obstacles, OneThatACascadeBreaksLeavesNoPieceHanging) {
+  TestLevel game(Rows{"2#", "b0", "#0", "#0", "#0"});
+  game.turn().resumeIn(1);
+  game.stepUntilTurn(TurnState::Cascade);
+  game.stepUntilTurn(TurnState::Respawning);
+  EXPECT_EQ(game.rows()[1][0], '2');
 }
 
 TEST(Donuts, LeaveAtTheBottomAndTheRefillWaitsForTheFallAfterThem) {

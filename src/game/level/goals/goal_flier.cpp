@@ -7,7 +7,6 @@ namespace pb {
 
 void goalCollect::create() {
   depth = -40;
-  // Its course decides the step in which the numbers change, and nothing else.
   direction = fxRandom().real(245, 295);
   speed = 5;
   takeOffTimer.set(10);

@@ -50,6 +50,8 @@ struct Goals {
   double GoalPosX2 = 0;
   double GoalPosX1Number = 0;
   double GoalPosX2Number = 0;
+  double goalSizeScale1 = 1;
+  double goalSizeScale2 = 1;
 };
 
 [[nodiscard]] SpriteId iconOf(LevelKind obstacle);

@@ -16,8 +16,8 @@ Vec2 layoutOffset(const Controller& controller) {
   return {static_cast<double>(controller.TestVar1), static_cast<double>(controller.TestVar2)};
 }
 
-void drawIcon(Canvas& canvas, Vec2 offset, SpriteId icon, double x) {
-  canvas.sprite(icon, offset + Vec2{x - 6, kIconY}, {.scale = 0.9});
+void drawIcon(Canvas& canvas, Vec2 offset, SpriteId icon, double x, double size) {
+  canvas.sprite(icon, offset + Vec2{x - 6, kIconY}, {.scale = 0.9 * size});
 }
 
 void drawCount(Canvas& canvas, Vec2 offset, int count, double x) {
@@ -51,9 +51,9 @@ void Goals::scr_drawGoalsAlign(const Controller& controller) {
 
 void Goals::scr_draw_Goals(Canvas& canvas, const Controller& controller) const {
   const Vec2 offset = layoutOffset(controller);
-  drawIcon(canvas, offset, spr1, GoalPosX1);
+  drawIcon(canvas, offset, spr1, GoalPosX1, goalSizeScale1);
   if (Draw_Elements >= 2) {
-    drawIcon(canvas, offset, spr2, GoalPosX2);
+    drawIcon(canvas, offset, spr2, GoalPosX2, goalSizeScale2);
     drawCount(canvas, offset, Goal2, GoalPosX2Number);
   }
   drawCount(canvas, offset, Goal1, GoalPosX1Number);

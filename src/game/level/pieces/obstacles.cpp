@@ -7,6 +7,7 @@
 namespace pb {
 namespace {
 
+constexpr int kStepsToCrumble = 2;
 constexpr double kSplashReach = 65;
 
 constexpr std::array<SpriteId, 6> kChocolates{spr_Chocolate,  spr_Chocolate2, spr_Chocolate3,
@@ -36,7 +37,14 @@ void Obstacle::hit(HitChannel channel) {
     showSnowballImpact();
   }
   UnMatchable = true;
-  layerTimer.set(2);
+  lastHitStep = world().stepCount();
+  layerTimer.set(kStepsToCrumble);
+}
+
+void Obstacle::loseLayerIfDue() {
+  if (!layerTimer.pending() || world().stepCount() < lastHitStep + kStepsToCrumble) return;
+  layerTimer.cancel();
+  loseLayer();
 }
 
 void Obstacle::addLayer() {

@@ -10,6 +10,8 @@ class Obstacle : public blockPar {
   void hit(HitChannel channel) override;
   /// The picture follows a moment later.
   void addLayer();
+  /// A layer that is to come off later in this step comes off now.
+  void loseLayerIfDue();
 
   int hp = 1;  ///< Layers left.
 
@@ -28,6 +30,7 @@ class Obstacle : public blockPar {
 
   Alarm layerTimer{*this, 1, &Obstacle::loseLayer};
   Alarm lookTimer{*this, 3, &Obstacle::refreshLook};
+  std::int64_t lastHitStep = 0;
 };
 
 /// The obstacle that never falls, and holds up everything above it.

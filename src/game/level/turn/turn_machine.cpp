@@ -6,6 +6,7 @@
 #include "game/level/links.h"
 #include "game/level/pieces/booster.h"
 #include "game/level/pieces/donut.h"
+#include "game/level/pieces/obstacles.h"
 
 namespace pb {
 namespace {
@@ -76,6 +77,8 @@ void TurnMachine::lendColours() {
 void TurnMachine::applyGravity() {
   if (levelIsOver()) return;
   State = TurnState::MovingCandies;
+  // Obstacles beside a cascade break in this very step. Were gravity first, it would leave pieces hanging.
+  for (Obstacle& obstacle : all<Obstacle>()) obstacle.loseLayerIfDue();
   scr_normalGravityMotion(world());
   scr_reverseGravityMotion(world());
   donutTimer.set(RespawnSpeed);
