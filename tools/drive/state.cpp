@@ -4,8 +4,10 @@
 #include "game/level/board/board_text.h"
 #include "game/level/level.h"
 #include "game/level/turn/turn_machine.h"
+#include "game/map/screen/map_screen.h"
 #include "game/state/controller.h"
 #include "game/state/saved_keys.h"
+#include "game/tower/tower_screen.h"
 
 namespace pb::drive {
 namespace {
@@ -44,6 +46,12 @@ Json from(HeadlessGame& game) {
   return object ? Json(read(*object)) : Json();
 }
 
+template <class Host>
+Json screenState(HeadlessGame& game) {
+  const Host* screen = game.world().find<Host>();
+  return screen ? Json(textOf(screen->State)) : Json();
+}
+
 struct Member {
   std::string_view name;
   Json (*read)(HeadlessGame&);  ///< Null where the member does not apply in the room.
@@ -65,6 +73,8 @@ constexpr Member kMembers[] = {
     {"donuts", from<TurnMachine, [](const TurnMachine& turn) { return turn.donutsLeft; }>},
     {"armed", from<TurnMachine, [](const TurnMachine& turn) { return turn.TriggeredBoosters; }>},
     {"board", from<LevelBase, boardText>},
+    {"map", screenState<Tazzo>},
+    {"tower", screenState<Tazzo2>},
     {"saved", savedValues},
     {"count", countByType},
     {"ad", adShowing},

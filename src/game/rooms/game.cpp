@@ -2,8 +2,12 @@
 
 #include "game/effects/art_holder.h"
 #include "game/level/level.h"
+#include "game/map/screen/map_screen.h"
 #include "game/state/analytics_test_mode.h"
 #include "game/state/refill_timer.h"
+#include "game/tower/tower.h"
+#include "game/tower/tower_buttons.h"
+#include "game/tower/tower_screen.h"
 
 namespace pb {
 namespace {
@@ -14,11 +18,18 @@ void populateBoot(World& world) {
   world.create<ArtNIV>();
 }
 
-void populateMap(World& world) { world.create<AnalTest>(); }
+void populateMap(World& world) {
+  world.create<Tazzo>();
+  world.create<AnalTest>();
+}
 
 void populateLevel(World& world) { world.create<Festival>(); }
 
-void populateTower(World&) {}
+void populateTower(World& world) {
+  world.create<TowerControll>();
+  world.create<Tazzo2>();
+  world.create<towerBack>();
+}
 
 void populateCostumeRoom(World&) {}
 

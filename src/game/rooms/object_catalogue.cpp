@@ -1,7 +1,9 @@
 #include "game/effects/objects.h"
 #include "game/level/objects.h"
+#include "game/map/objects.h"
 #include "game/rooms/game.h"
 #include "game/state/objects.h"
+#include "game/tower/objects.h"
 #include "game/ui/objects.h"
 
 namespace pb {
@@ -12,6 +14,8 @@ ObjectCatalogue objectCatalogue() {
   listUiObjects(catalogue);
   listEffectObjects(catalogue);
   listLevelObjects(catalogue);
+  listMapObjects(catalogue);
+  listTowerObjects(catalogue);
   return catalogue;
 }
 

@@ -1,5 +1,6 @@
 #include "game/effects/art_holder.h"
 #include "game/level/level.h"
+#include "game/map/links.h"
 #include "game/state/links.h"
 
 namespace pb::links {
@@ -24,7 +25,10 @@ void leaveOneMove(World& world) {
   if (auto* level = world.find<LevelBase>()) level->Moves = 1;
 }
 
-void createTestModeMapButtons(World&) {}
+void createTestModeMapButtons(World& world) {
+  createPiggyBankButton(world);
+  createStarterPackButton(world);
+}
 
 void sparkleForTestMode(World& world) {
   emit(world, Layer::PlaySystemQ, fxOf(world).yellowShinesP, {10, 1000}, 5);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pb {
+
+class ObjectCatalogue;
+
+void listTowerObjects(ObjectCatalogue& catalogue);
+
+}  // namespace pb
