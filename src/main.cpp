@@ -33,7 +33,7 @@ void declareOptions(CLI::App& app, Options& options) {
 }
 
 void play(const Options& options) {
-  Window window(SdlVideo::Output::Display, assetFolder());
+  DesktopWindow window(SdlVideo::Output::Display, assetFolder());
   OpenAlAudio audio(assetFolder() / "sounds", allSounds());
 
   const Profile profile = profilesByName().at(options.platform);

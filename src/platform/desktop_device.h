@@ -23,7 +23,7 @@ class DesktopDevice final : public Device {
     TextMap config;
   };
 
-  DesktopDevice(Setup chosen, const Window& screen, GameLoop& gameLoop)
+  DesktopDevice(Setup chosen, const DesktopWindow& screen, GameLoop& gameLoop)
       : setup(std::move(chosen)), window(screen), loop(gameLoop) {}
 
   [[nodiscard]] Profile profile() const override { return setup.profile; }
@@ -38,7 +38,7 @@ class DesktopDevice final : public Device {
 
  private:
   Setup setup;
-  const Window& window;
+  const DesktopWindow& window;
   GameLoop& loop;
 };
 

@@ -19,7 +19,7 @@ class GameLoop {
   /// Told `true` when the game is to fall silent and `false` when it goes on.
   using PauseListener = std::function<void(bool)>;
 
-  GameLoop(Window& screen, AdBreak& adBreak, Profile platform, PauseListener listener)
+  GameLoop(DesktopWindow& screen, AdBreak& adBreak, Profile platform, PauseListener listener)
       : window(screen), ad(adBreak), profile(platform), onPause(std::move(listener)) {}
 
   /// Until the window is closed.
@@ -34,7 +34,7 @@ class GameLoop {
   void route(const InputEvent& input);
   void setPaused(bool now);
 
-  Window& window;
+  DesktopWindow& window;
   AdBreak& ad;
   Profile profile;
   PauseListener onPause;

@@ -47,7 +47,7 @@ SdlPointer<SDL_Renderer> openRenderer(SDL_Window& window) {
 
 }  // namespace
 
-Window::Window(SdlVideo::Output output, const std::filesystem::path& assets)
+DesktopWindow::DesktopWindow(SdlVideo::Output output, const std::filesystem::path& assets)
     : video(output),
       window(openWindow(output)),
       target(openRenderer(*window)),
@@ -55,13 +55,13 @@ Window::Window(SdlVideo::Output output, const std::filesystem::path& assets)
   SDL_ShowWindow(window.get());
 }
 
-void Window::show(const DrawList& frame) {
+void DesktopWindow::show(const DrawList& frame) {
   [[maybe_unused]] const IgnoreLeaks notOurs;
   cost = renderer.draw(frame);
   SDL_RenderPresent(target.get());
 }
 
-SdlPointer<SDL_Surface> Window::capture(const DrawList& frame) {
+SdlPointer<SDL_Surface> DesktopWindow::capture(const DrawList& frame) {
   [[maybe_unused]] const IgnoreLeaks notOurs;
   cost = renderer.draw(frame);
   SDL_Rect viewport{};
@@ -75,13 +75,13 @@ SdlPointer<SDL_Surface> Window::capture(const DrawList& frame) {
   return picture;
 }
 
-Vec2 Window::size() const {
+Vec2 DesktopWindow::size() const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window.get(), &width, &height);
   return {static_cast<double>(width), static_cast<double>(height)};
 }
 
-Vec2 Window::sizeInPixels() const {
+Vec2 DesktopWindow::sizeInPixels() const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(target.get(), &width, &height);
   return {static_cast<double>(width), static_cast<double>(height)};

@@ -8,9 +8,9 @@
 namespace pb {
 
 /// The game's window. An offscreen one needs no display and is exactly as large as the logical screen.
-class Window {
+class DesktopWindow {
  public:
-  Window(SdlVideo::Output output, const std::filesystem::path& assets);
+  DesktopWindow(SdlVideo::Output output, const std::filesystem::path& assets);
 
   void show(const DrawList& frame);
   /// Draws the frame and reads it back instead of showing it.

@@ -60,7 +60,7 @@ class Toucher final : public Instance {
 /// The loop on SDL's real event queue. Each test posts the next events in answer to what it hears.
 class Loop : public testing::Test {
  protected:
-  Window window{SdlVideo::Output::Offscreen, assetFolder()};
+  DesktopWindow window{SdlVideo::Output::Offscreen, assetFolder()};
   drive::HeadlessGame game{{}, [](World&) {}};
   std::function<void(bool)> onPause;
   GameLoop loop{window, game.ad(), Profile::Desktop, [this](bool paused) { onPause(paused); }};

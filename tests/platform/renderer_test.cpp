@@ -15,7 +15,7 @@ Quad square(float left, float side, ImageIndex image) {
 class Drawing : public testing::TestWithParam<const char*> {
  protected:
   /// Image 0 is white; the others follow in order.
-  Window& open(const std::vector<bake::Bitmap>& bitmaps) {
+  DesktopWindow& open(const std::vector<bake::Bitmap>& bitmaps) {
     std::vector images{bake::packImage({1, 1, 0xffffffff})};
     for (const bake::Bitmap& bitmap : bitmaps) images.push_back(bake::packImage(bitmap));
     folder.write("pictures.pack", bake::packFile(images));
@@ -32,7 +32,7 @@ class Drawing : public testing::TestWithParam<const char*> {
   }
 
   TemporaryFolder folder;
-  std::optional<Window> window;
+  std::optional<DesktopWindow> window;
 };
 
 TEST_P(Drawing, BlendsTintsAndAddsAndLeavesNoSeam) {

@@ -42,7 +42,7 @@ class Button final : public Instance {
 
 int main() {
   using namespace pb;
-  Window window(SdlVideo::Output::Display, assetFolder());
+  DesktopWindow window(SdlVideo::Output::Display, assetFolder());
   drive::HeadlessGame game({}, [](World&) {});
   GameLoop loop(window, game.ad(), Profile::Desktop, [](bool) {});
   game.world().create<Button>({600, 1100}, loop);

@@ -16,7 +16,7 @@ class Camera {
                   const std::string& png);
 
  private:
-  Window window{SdlVideo::Output::Offscreen, assetFolder()};
+  DesktopWindow window{SdlVideo::Output::Offscreen, assetFolder()};
 };
 
 }  // namespace pb::drive

@@ -2,6 +2,8 @@
 
 #include "game/effects/art_holder.h"
 #include "game/level/level.h"
+#include "game/level_screens/menu/sound_switches.h"
+#include "game/map/layout.h"
 #include "game/map/screen/map_screen.h"
 #include "game/state/analytics_test_mode.h"
 #include "game/state/refill_timer.h"
@@ -20,6 +22,8 @@ void populateBoot(World& world) {
 
 void populateMap(World& world) {
   world.create<Tazzo>();
+  world.create<SFXButton>(MapLayout::kSoundSwitch);
+  world.create<MusicButton>(MapLayout::kMusicSwitch);
   world.create<AnalTest>();
 }
 
