@@ -3,6 +3,9 @@
 #include <cctype>
 
 #include "drive/camera.h"
+#include "game/level/turn/turn_machine.h"
+#include "game/level_screens/lose/lose_panel.h"
+#include "game/play/slot/winnings.h"
 #include "game/rooms/game.h"
 
 namespace pb::drive {
@@ -62,6 +65,7 @@ const Driver::Command Driver::kCommands[] = {
     {"key", 2, &Driver::key},
     {"until", Command::kAny, &Driver::until},
     {"expect", Command::kAny, &Driver::expect},
+    {"play-level", 0, &Driver::playLevel},
     {"create", 3, &Driver::create},
     {"set", Command::kAny, &Driver::set},
     {"clock", 1, &Driver::clock},
@@ -139,6 +143,26 @@ void Driver::expect(Arguments& arguments) {
   const std::string wanted = arguments.rest();
   if (const Json actual = stateAt(game, path); !matches(actual, wanted)) {
     throw Refusal(mismatch(path, actual, wanted));
+  }
+}
+
+void Driver::playLevel(Arguments&) {
+  World& world = game.world();
+  int idleSteps = 0;
+  while (true) {
+    const TurnMachine* turn = world.find<TurnMachine>();
+    if (!turn) throw Refusal("no level is being played");
+    if (turn->State == TurnState::Won || world.exists<Level_Result_BoxLose>()) return;
+    if (game.ad().showing()) throw Refusal("an ad is showing");
+    if (++idleSteps > kLongestWait) throw Refusal("the turn stays at " + std::string(textOf(turn->State)));
+    if (!turn->isWaiting() || world.exists<miniWinningsScreen, mainGoldTransfer>()) {
+      run(1);
+      continue;
+    }
+    Arguments spinButton("slotPlay");
+    tap(spinButton);
+    if (!world.exists<miniWinningsScreen>()) throw Refusal("the slot machine does not spin");
+    idleSteps = 0;
   }
 }
 

@@ -34,6 +34,7 @@ class Driver {
   void key(Arguments& arguments);
   void until(Arguments& arguments);
   void expect(Arguments& arguments);
+  void playLevel(Arguments& arguments);
   void create(Arguments& arguments);
   void set(Arguments& arguments);
   void clock(Arguments& arguments);

@@ -5,6 +5,7 @@
 #include "game/level/level.h"
 #include "game/level/turn/turn_machine.h"
 #include "game/map/screen/map_screen.h"
+#include "game/play/slot/reel.h"
 #include "game/state/controller.h"
 #include "game/state/saved_keys.h"
 #include "game/tower/tower_screen.h"
@@ -52,6 +53,14 @@ Json screenState(HeadlessGame& game) {
   return screen ? Json(textOf(screen->State)) : Json();
 }
 
+Json reelFaces(HeadlessGame& game) {
+  Json faces;
+  for (const SlotReel& reel : game.world().all<SlotReel>()) {
+    faces.push_back(Json::array({textOf(reel.face.symbol), reel.face.count}));
+  }
+  return faces;
+}
+
 struct Member {
   std::string_view name;
   Json (*read)(HeadlessGame&);  ///< Null where the member does not apply in the room.
@@ -75,6 +84,7 @@ constexpr Member kMembers[] = {
     {"board", from<LevelBase, boardText>},
     {"map", screenState<Tazzo>},
     {"tower", screenState<Tazzo2>},
+    {"reels", reelFaces},
     {"saved", savedValues},
     {"count", countByType},
     {"ad", adShowing},

@@ -8,6 +8,8 @@
 #include "game/level/setup/generator.h"
 #include "game/level/setup/start_tutorials.h"
 #include "game/level/turn/turn_machine.h"
+#include "game/play/power_ups/buttons.h"
+#include "game/play/slot/slot_machine.h"
 
 namespace pb {
 
@@ -19,8 +21,8 @@ void Festival::createLevelObjects() {
   instance_create<pitchPerfect>();
   instance_create<harlemShake>();
   instance_create<comboCounter>();
-  links::createSlotMachine(world());
-  links::createPowerUpButtons(world());
+  instance_create<slotPlay>();
+  createPowerUpButtons(world());
   links::createLevelGoldCounter(world());
   instance_create<templateFirePaths>();
   if (controller().lv_passed >= kBoosterVideoFromLevel) links::createBoosterVideoButton(world());

@@ -7,46 +7,13 @@
 
 namespace pb {
 class World;
-class blockPar;
 class boosterParent;
 }  // namespace pb
 
 namespace pb::links {
 
-// The slot machine, the boosters and the power-ups.
-
-/// Creates `slotPlay`.
-void createSlotMachine(World& world);
-/// Creates `InGameIAP1`, `InGameIAP2` and `InGameIAP3`.
-void createPowerUpButtons(World& world);
-/// `PayMultiplier` of `slotPlay`; 1 without one.
-[[nodiscard]] double betPayMultiplier(World& world);
-/// True while a `playManager` exists.
-[[nodiscard]] bool spinIsRunning(World& world);
-/// Tells `playManager` that the board has settled.
-void continueSpin(World& world);
-/// True while a `miniWinningsScreen` exists.
-[[nodiscard]] bool winningsWindowIsOpen(World& world);
-/// Raises `MoneyVals` of `miniWinningsScreen`, if there is one.
-void countPieceForWinnings(World& world);
-/// Has `miniWinningsScreen` pay out, if there is one.
-void paySpinWinnings(World& world);
-/// Creates `StreakController`.
-void startStreakBonus(World& world);
-
-/// Creates a `boosterRocket`, `boosterBomb` or `boosterDisco`.
-[[nodiscard]] boosterParent* createBooster(World& world, BoosterKind kind, Vec2 at);
 /// Creates a `boosterMegaRocket`, `boosterMegaBomb` or `boosterMegaDisco`.
 [[nodiscard]] boosterParent* createMegaBooster(World& world, BoosterKind kind, Vec2 at);
-/// Creates a `snowBall` at `from` that flies at the piece, with the piece's `DoubleCakeExploding`.
-void throwSnowballAt(blockPar& target, Vec2 from);
-/// True while a cake's blast or a `snowBall` exists. The turn does not end before they do.
-[[nodiscard]] bool blastIsUnderWay(World& world);
-
-/// True if any power-up button has `TutorialOn`.
-[[nodiscard]] bool powerUpTutorialIsOn(World& world);
-/// Creates the `ElectricStrike`, `iceFireBall` or `goldenFlyManager` of each button with `aboutToRock`.
-void launchPowerUpAt(blockPar& target);
 
 // The screens over a level.
 

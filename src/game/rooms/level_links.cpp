@@ -2,35 +2,7 @@
 
 namespace pb::links {
 
-void createSlotMachine(World&) {}
-
-void createPowerUpButtons(World&) {}
-
-double betPayMultiplier(World&) { return 1; }
-
-bool spinIsRunning(World&) { return false; }
-
-void continueSpin(World&) {}
-
-bool winningsWindowIsOpen(World&) { return false; }
-
-void countPieceForWinnings(World&) {}
-
-void paySpinWinnings(World&) {}
-
-void startStreakBonus(World&) {}
-
-boosterParent* createBooster(World&, BoosterKind, Vec2) { return nullptr; }
-
 boosterParent* createMegaBooster(World&, BoosterKind, Vec2) { return nullptr; }
-
-void throwSnowballAt(blockPar&, Vec2) {}
-
-bool blastIsUnderWay(World&) { return false; }
-
-bool powerUpTutorialIsOn(World&) { return false; }
-
-void launchPowerUpAt(blockPar&) {}
 
 void createLevelMenu(World&) {}
 

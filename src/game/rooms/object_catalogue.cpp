@@ -1,6 +1,7 @@
 #include "game/effects/objects.h"
 #include "game/level/objects.h"
 #include "game/map/objects.h"
+#include "game/play/objects.h"
 #include "game/rooms/game.h"
 #include "game/state/objects.h"
 #include "game/tower/objects.h"
@@ -14,6 +15,7 @@ ObjectCatalogue objectCatalogue() {
   listUiObjects(catalogue);
   listEffectObjects(catalogue);
   listLevelObjects(catalogue);
+  listPlayObjects(catalogue);
   listMapObjects(catalogue);
   listTowerObjects(catalogue);
   return catalogue;

@@ -12,6 +12,7 @@ void Flier::step() {
   if (!homing) {
     if (speed > 1) speed -= flight.tossDrag;
     homing = speed < 2;
+    if (homing) speed = std::max(speed, flight.homingSpeed);
   }
   if (!homing) return;
 

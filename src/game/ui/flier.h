@@ -17,6 +17,7 @@ class Flier : public Actor {
     double shrinkPerStep = 0.2;
     double tossSpeed = 10;
     double tossDrag = 0.35;
+    double homingSpeed = 0;  ///< The least with which it turns for its counter.
   };
 
   /// Sets off from where it stands, in a random direction.

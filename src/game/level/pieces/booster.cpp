@@ -1,7 +1,7 @@
 #include "game/level/pieces/booster.h"
 
-#include "game/level/links.h"
 #include "game/level/turn/turn_machine.h"
+#include "game/play/boosters/boosters.h"
 #include "sounds.h"
 
 namespace pb {
@@ -61,14 +61,10 @@ void boosterParent::showArming() {
 }
 
 boosterParent* placeBooster(blockPar& replaced, BoosterKind kind, Arming arming) {
-  boosterParent* booster = links::createBooster(replaced.world(), kind, replaced.position());
-  if (!booster) {
-    replaced.leaveBoard();
-    return nullptr;
-  }
-  booster->trueBooster = arming == Arming::ByHit;
-  replaced.giveWayTo(*booster);
-  return booster;
+  boosterParent& booster = createBoardBooster(replaced.world(), kind, replaced.position());
+  booster.trueBooster = arming == Arming::ByHit;
+  replaced.giveWayTo(booster);
+  return &booster;
 }
 
 }  // namespace pb

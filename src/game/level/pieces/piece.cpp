@@ -5,6 +5,8 @@
 #include "game/level/links.h"
 #include "game/level/pieces/booster.h"
 #include "game/level/turn/turn_machine.h"
+#include "game/play/power_ups/buttons.h"
+#include "game/play/slot/winnings.h"
 #include "sounds.h"
 
 namespace pb {
@@ -105,10 +107,10 @@ void blockPar::draw(Canvas& canvas) const {
 
 void blockPar::press() {
   const bool aiming =
-      isHammerTime(turn().State) || (takesAimDuringTutorial() && links::powerUpTutorialIsOn(world()));
+      isHammerTime(turn().State) || (takesAimDuringTutorial() && powerUpTutorialIsOn(world()));
   if (!aiming) return;
   turn().State = TurnState::Hammering;
-  links::launchPowerUpAt(*this);
+  launchArmedPowerUp(*this);
 }
 
 void blockPar::rightPress() {
@@ -118,7 +120,7 @@ void blockPar::rightPress() {
 
 void blockPar::onDestroy() {
   if (!level().countsRemovals()) return;
-  links::countPieceForWinnings(world());
+  if (auto* winnings = find<miniWinningsScreen>()) ++winnings->MoneyVals;
 
   Controller& player = controller();
   const bool questIsOn = player.QuestId == QuestKind::Candies && player.Quest1Lv < player.Quest1LvMax &&

@@ -7,10 +7,10 @@
 #include "game/level/goals/goal_flier.h"
 #include "game/level/hits/wobble.h"
 #include "game/level/level.h"
-#include "game/level/links.h"
 #include "game/level/pieces/booster.h"
 #include "game/level/pieces/candy.h"
 #include "game/level/turn/turn_machine.h"
+#include "game/play/boosters/snowball.h"
 #include "sounds.h"
 
 namespace pb {
@@ -123,7 +123,7 @@ void blockPar::loseCage() {
 }
 
 void blockPar::throwSnowball() {
-  links::throwSnowballAt(*this, position() + Vec2{350, -800});
+  instance_create<snowBall>(position() + Vec2{350, -800}, this);
   CreatedASnowBall = true;
 }
 

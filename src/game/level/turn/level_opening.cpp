@@ -4,6 +4,7 @@
 #include "game/level/links.h"
 #include "game/level/pieces/booster.h"
 #include "game/level/turn/turn_machine.h"
+#include "game/play/streak/streak_bonus.h"
 
 namespace pb {
 namespace {
@@ -50,7 +51,7 @@ void TurnMachine::openFirstTurn() {
   if (powerUpTutorialIsDue(player)) {
     links::openPowerUpTutorial(world());
   } else if (player.lv_passed >= Controller::StreakLvGet && player.CurrentStreak > 0) {
-    links::startStreakBonus(world());
+    instance_create<StreakController>();
   } else {
     endTurnIn(5);
   }

@@ -7,6 +7,10 @@
 #include "game/level/pieces/booster.h"
 #include "game/level/pieces/donut.h"
 #include "game/level/pieces/obstacles.h"
+#include "game/play/boosters/cake_blast.h"
+#include "game/play/boosters/snowball.h"
+#include "game/play/slot/volleys.h"
+#include "game/play/slot/winnings.h"
 
 namespace pb {
 namespace {
@@ -146,7 +150,7 @@ void TurnMachine::searchCascades() {
 // A turn that ended early would have its "Wait", and whatever the player began in it, overwritten later.
 void TurnMachine::endTurnOnceStill() {
   if (isSettling()) return;  // That settle comes back here by itself.
-  if (links::blastIsUnderWay(world())) return endTurnIn(1);
+  if (exists<CakeBlast, snowBall>()) return endTurnIn(1);
   endTurn();
 }
 
@@ -159,10 +163,10 @@ void TurnMachine::checkStarMeter() {
 void finalSpawner::afterRefill() { searchCascadesIn(5); }
 
 void finalSpawner::endTurn() {
-  if (links::spinIsRunning(world())) {
+  if (auto* spin = find<playManager>()) {
     State = TurnState::CheckPlayManager;
-    links::continueSpin(world());
-  } else if (links::winningsWindowIsOpen(world())) {
+    spin->boardSettled();
+  } else if (exists<miniWinningsScreen>()) {
     State = TurnState::CheckWinnings;
     winningsTimer.set(15);
   } else {
@@ -171,7 +175,7 @@ void finalSpawner::endTurn() {
 }
 
 void finalSpawner::payWinnings() {
-  links::paySpinWinnings(world());
+  if (auto* winnings = find<miniWinningsScreen>()) winnings->payOut();
   checkWinOrLoss();
 }
 

@@ -5,6 +5,7 @@
 #include "game/level/links.h"
 #include "game/level/setup/generator.h"
 #include "game/level/turn/turn_machine.h"
+#include "game/play/slot/slot_machine.h"
 #include "game/state/analytics.h"
 #include "game/state/gold.h"
 #include "game/state/links.h"
@@ -70,7 +71,8 @@ void TurnMachine::reopen() {
 
 void TurnMachine::scr_finalSpawnMoney() {
   MoneyAmount payout = controller().GoldBarRewardMoney;
-  payout.mantissa *= std::exchange(MonetaryVals, 0) * links::betPayMultiplier(world());
+  const slotPlay* machine = find<slotPlay>();
+  payout.mantissa *= std::exchange(MonetaryVals, 0) * (machine ? machine->PayMultiplier : 1);
   payout.normaliseUp();
   scr_addGoldShow(world(), payout);
   scr_addMoney(world(), payout);

@@ -5,6 +5,9 @@
 
 namespace pb {
 
+/// The cake that clears that colour.
+[[nodiscard]] SpriteId cakePictureOf(CandyColour colour);
+
 /// A cake going off, in a frosted screen. The turn does not end while there is one.
 class CakeBlast : public BoardActor {
  protected:

@@ -57,6 +57,9 @@ class InGameIAP3 final : public PowerUpButton {
   InGameIAP3() : PowerUpButton(Reward::GoldenButterflies) {}
 };
 
+void createPowerUpButtons(World& world);
+[[nodiscard]] bool powerUpTutorialIsOn(World& world);
+
 /// Null if it is not there.
 [[nodiscard]] inline PowerUpButton* buttonOf(World& world, Reward powerUp) {
   for (PowerUpButton& button : world.all<PowerUpButton>()) {

@@ -25,7 +25,6 @@ class iceFireBall final : public Meteor {
   void create() override;
   void impact() override;
   void gather();
-  void shakeNeighbours();
 
   Alarm gatherTimer{*this, 2, &iceFireBall::gather};
 };

@@ -6,6 +6,9 @@ namespace pb {
 
 /// A bolt that stands over its cell for a moment, thunders, and strikes as it fades.
 class Lightning : public CellShot {
+ public:
+  static constexpr int kStepsToStrike = 6;
+
  protected:
   Lightning(Cell aim, const Sound& clap) : CellShot(aim), thunderClap(clap) {}
   void create() override;
