@@ -37,7 +37,5 @@ void createQuestButton(World& world);
 void createStreakGauge(World& world);
 /// Destroys `StreakTem`.
 void removeStreakGauge(World& world);
-/// Creates one `GoldFollow`.
-void flyCoinToTopBar(World& world);
 
 }  // namespace pb::links

@@ -14,17 +14,32 @@
 #include "game/map/screen/top_bar_fliers.h"
 #include "game/map/tutorials/map_tutorials.h"
 #include "game/map/tutorials/pre_level_tutorials.h"
+#include "game/map/chapters/older/endless_row.h"
+#include "game/map/rewards/chapter_completed.h"
+#include "game/map/rewards/disco_ball.h"
+#include "game/map/rewards/first_reward.h"
+#include "game/map/rewards/free_power_up.h"
+#include "game/map/rewards/level_up.h"
+#include "game/map/rewards/older/level_up_older.h"
+#include "game/map/tutorials/free_diamonds.h"
 #include "runtime/object_catalogue.h"
 
 namespace pb {
 
 void listMapObjects(ObjectCatalogue& catalogue) {
   catalogue.add<Tazzo, tazzoPop, shopButton, XpParticles, diamondsFollow, lvGoldFollow>();
-  catalogue.add<chapterShow, chapterShowArrow, tazzoLvBox>();
+  catalogue.add<chapterShow, chapterShowArrow, tazzoLvBox, tazzoLvBoxN>();
   catalogue.add<tazzoPlay, tazzoPitch, cherryRewardShow, chipRewardShow, goldRewardShow>();
   catalogue.add<playTem, X_ButtonPlay, actualPlay, IAP1, IAP2, IAP3>();
   catalogue.add<boosterTutorial, StreakTutorial, StreakTutArrow, StreakTutorialButton>();
-  catalogue.add<rewardMention, lvUpFireWork>();
+  catalogue.add<PassLvsTut, PassLvsArrow, PassLvsTutButton, QuestTut, QuestTutArrow, QuestTutButton>();
+  catalogue.add<goodJobTem, goodJobTemButton, timeToOpenTem, TowerGoButtonArrow>();
+  catalogue.add<CherryTutorial, CherryTutArrow, CherryTutorialButton>();
+  catalogue.add<firstTryTutorialTem, firstTryTutorialButton, PiggyBankTutorialTem, PiggyBankTutorialButton>();
+  catalogue.add<diamondsTutorialTem, diamondsTutorialButton>();
+  catalogue.add<rewardMention, lvUpFireWork, chapterCompleted, chapterCompletedButton>();
+  catalogue.add<lvReward, DiscoBall, levelUpButton, DoubleLevelAd, lvRewardOLD, DoubleLevelAd2>();
+  catalogue.add<freeBoosters, freeBoosterButton, firstReward, firstRewardButton>();
 }
 
 }  // namespace pb

@@ -27,6 +27,4 @@ void createStreakGauge(World&) {}
 
 void removeStreakGauge(World&) {}
 
-void flyCoinToTopBar(World&) {}
-
 }  // namespace pb::links

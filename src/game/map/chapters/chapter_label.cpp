@@ -47,7 +47,7 @@ void chapterShowArrow::create() {
 }
 
 bool chapterShowArrow::enabled() const {
-  const int chapter = find<chapterShow>()->CurrentChapter;
+  const int chapter = chapterShown(world());
   if (idd == Way::Previous) return chapter > 1;
   return controller().lv_passed >= kLevelsPerChapter * chapter && chapter < Controller::totalChapters;
 }
@@ -58,6 +58,11 @@ void chapterShowArrow::activate() {
   find<chapterShow>()->CurrentChapter += idd == Way::Next ? 1 : -1;
   destroyAll<tazzoLvBox>();
   createLevelBoxes(world());
+}
+
+int chapterShown(World& world) {
+  const chapterShow* label = world.find<chapterShow>();
+  return label ? label->CurrentChapter : 1;
 }
 
 }  // namespace pb

@@ -37,4 +37,6 @@ class chapterShowArrow final : public Button {
   Way idd;
 };
 
+[[nodiscard]] int chapterShown(World& world);
+
 }  // namespace pb

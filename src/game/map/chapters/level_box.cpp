@@ -59,7 +59,7 @@ void tazzoLvBox::create() {
 }
 
 void tazzoLvBox::takePlace() {
-  becomeLevel(idd + kLevelsPerChapter * (find<chapterShow>()->CurrentChapter - 1));
+  becomeLevel(idd + kLevelsPerChapter * (chapterShown(world()) - 1));
   x = kScreenCentre.x + width * (realId - controller().lv_passed);
   stampTimer.set(2);
 }

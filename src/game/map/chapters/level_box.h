@@ -25,6 +25,9 @@ class tazzoLvBox final : public tazzoBoxMover {
   const int idd;
   int realId = 0;  ///< The level.
   BoxState BoxColor = BoxState::Locked;
+  // The ends of the older, endless row.
+  bool firstEnd = false;
+  bool lastEnd = false;
 
  private:
   void create() override;

@@ -65,7 +65,7 @@ void TopBarFlier::step() {
 void diamondsFollow::create() { launch(spr_fxDiamond, fx().diamondsCollectP, MapLayout::kDiamondCounter); }
 
 void diamondsFollow::arrive() {
-  if (Tazzo* map = find<Tazzo>()) map->ExtraDiamondsDraw -= 2;
+  if (Tazzo* map = find<Tazzo>()) map->ExtraDiamondsDraw -= kWorth;
 }
 
 void lvGoldFollow::create() { launch(spr_fxCoin, fx().goldCollectP, MapLayout::kGoldCounter); }

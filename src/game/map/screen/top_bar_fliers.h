@@ -33,6 +33,9 @@ class TopBarFlier : public Actor {
 
 /// Two of the free diamonds, on their way to the counter.
 class diamondsFollow final : public TopBarFlier {
+ public:
+  static constexpr int kWorth = 2;
+
  private:
   void create() override;
   void arrive() override;
