@@ -20,8 +20,6 @@ void createResultPiggyBank(World& world);
 /// `GoldenAd` of `endingScreenAd`; nothing without one.
 [[nodiscard]] std::optional<bool> endingVideoIsGolden(World& world);
 
-/// True while `State` of `Tazzo` is "Wait".
-[[nodiscard]] bool switchesWorkOnMap(World& world);
 /// True while a `GoldShop` exists.
 [[nodiscard]] bool shopCoversLevel(World& world);
 /// Creates `GoldShop`.

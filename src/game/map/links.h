@@ -33,9 +33,4 @@ void openPiggyBank(World& world);
 /// Creates `QuestButton`.
 void createQuestButton(World& world);
 
-/// Creates `StreakTem`.
-void createStreakGauge(World& world);
-/// Destroys `StreakTem`.
-void removeStreakGauge(World& world);
-
 }  // namespace pb::links

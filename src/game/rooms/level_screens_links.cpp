@@ -10,8 +10,6 @@ void createResultPiggyBank(World& world) { world.find<Level_Result_Box>()->canPr
 
 std::optional<bool> endingVideoIsGolden(World&) { return {}; }
 
-bool switchesWorkOnMap(World&) { return true; }
-
 bool shopCoversLevel(World&) { return false; }
 
 void openShopOverLevel(World&, Vec2) {}

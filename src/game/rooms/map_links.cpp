@@ -23,8 +23,4 @@ void openPiggyBank(World& world) { runCloseProtocol(world); }
 
 void createQuestButton(World&) {}
 
-void createStreakGauge(World&) {}
-
-void removeStreakGauge(World&) {}
-
 }  // namespace pb::links

@@ -1,6 +1,7 @@
 #include "game/effects/art_holder.h"
 #include "game/level/level.h"
 #include "game/map/links.h"
+#include "game/map/screen/map_screen.h"
 #include "game/state/links.h"
 
 namespace pb::links {
@@ -13,9 +14,7 @@ void releaseLevelFrame(World& world) {
   art.releaseLedStrip();
 }
 
-void refreshGoldOnScreen(World&) {}
-
-void refreshTowerGold(World&) {}
+void refreshGoldOnScreen(World& world) { refreshMapGold(world); }
 
 bool notEnoughGoldWindowIsOpen(World&) { return false; }
 

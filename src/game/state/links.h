@@ -15,7 +15,6 @@ void releaseLevelFrame(World& world);
 
 /// Writes the player's gold anew wherever the current room shows it.
 void refreshGoldOnScreen(World& world);
-void refreshTowerGold(World& world);
 [[nodiscard]] bool notEnoughGoldWindowIsOpen(World& world);
 /// Tells every not-enough-gold window that the refill has come.
 void endGoldCountdownWindows(World& world);

@@ -47,10 +47,7 @@ void pressTestKey(World& world, char key) {
   // The first room holds the objects of which there must be only one.
   if (key == 'R' && world.room() != Room::Boot) world.restartRoom();
   if (key == 'X' && world.room() == Room::Play) links::leaveOneMove(world);
-  if (key == 'C') {
-    scr_addMoney(world, {2, 3});
-    links::refreshTowerGold(world);
-  }
+  if (key == 'C') scr_addMoney(world, {2, 3});
   if (key == 'L') --world.find<GoldCounter>()->RM;
   if (key == 'O') world.find<GoldCounter>()->RS -= 10;
   if (key == 'I') controller.Chips += 10;

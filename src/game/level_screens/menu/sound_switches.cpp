@@ -1,7 +1,7 @@
 #include "game/level_screens/menu/sound_switches.h"
 
 #include "art/level_screens.h"
-#include "game/level_screens/links.h"
+#include "game/map/screen/screen.h"
 #include "game/state/analytics.h"
 
 namespace pb {
@@ -12,7 +12,7 @@ void SoundSwitch::create() {
   showSetting();
 }
 
-bool SoundSwitch::accepts() const { return inRoom(Room::Play) || links::switchesWorkOnMap(world()); }
+bool SoundSwitch::accepts() const { return inRoom(Room::Play) || screenWaits(world()); }
 
 void SoundSwitch::activate() {
   bool& on = controller().*setting;

@@ -65,7 +65,7 @@ void BoosterToggle::drawFace(Canvas& canvas) const {
   if (selected) canvas.sprite(spr_boosterToggle, position(), {.frame = 1});
   drawIcon(canvas, iconOf(booster), position(), 100);
   if (locked()) canvas.sprite(spr_boosterToggle, position(), {.tint = kGrey, .alpha = 0.7});
-  if (selected) drawIcon(canvas, spr_tick, {x - 48, y + 46}, 64);
+  if (selected) drawIcon(canvas, spr_tick, {x + 48, y - 48}, 72);
 
   const Vec2 corner{x + 50, y + 48};
   const int stock = stockOf(controller(), booster);

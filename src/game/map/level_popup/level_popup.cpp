@@ -8,6 +8,7 @@
 #include "game/map/links.h"
 #include "game/map/screen/screen.h"
 #include "game/map/tutorials/pre_level_tutorials.h"
+#include "game/play/streak/streak_gauge.h"
 #include "game/state/analytics.h"
 #include "game/state/fade.h"
 #include "game/state/rewards.h"
@@ -35,7 +36,7 @@ void playTem::create() {
 void playTem::onOpened() {
   Controller& game = controller();
   if (game.lv_passed >= Controller::StreakLvGet) {
-    links::createStreakGauge(world());
+    addControl<StreakTem>({});
     if (game.StreakTutLvGet) {
       instance_create<StreakTutorial>();
       game.StreakTutLvGet = false;
@@ -53,7 +54,6 @@ void playTem::onOpened() {
 }
 
 void playTem::onClosing() {
-  links::removeStreakGauge(world());
   if (!links::goldShopIsOpen(world())) setScreenState(world(), ScreenState::Wait);
 }
 
