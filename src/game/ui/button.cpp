@@ -20,17 +20,20 @@ void Button::setUp(Style chosen) {
   if (!style.font) style.font = font32;
   touchable = true;
   sprite = style.picture;
-  scale = style.scale;
+  resize(style.scale);
+  if (style.hiddenFor == 0) return;
+  visible = false;
+  showTimer.set(style.hiddenFor);
+}
+
+void Button::resize(double newScale) {
+  scale = newScale;
 
   const Rect face = style.size != Vec2{} ? Rect::around({}, style.size.x, style.size.y)
                     : sprite             ? sprite->mask
                                          : Rect{};
-  const double least = kFingerSize / style.scale;
+  const double least = kFingerSize / newScale;
   mask = Rect::around(face.centre(), std::max(face.width(), least), std::max(face.height(), least));
-
-  if (style.hiddenFor == 0) return;
-  visible = false;
-  showTimer.set(style.hiddenFor);
 }
 
 void Button::show() {

@@ -13,6 +13,9 @@ namespace pb {
 /// A child calls `setUp` in its create event, and either overrides `activate` or is given an `action`.
 class Button : public Actor {
  public:
+  /// Scales the picture, and keeps the mask fit for a finger.
+  void resize(double newScale);
+
   std::function<void()> action;
   bool darkness = false;  ///< The pressed mark.
 

@@ -44,6 +44,16 @@ void drawTitle(Canvas& canvas, Vec2 centre, std::string_view title, double scale
                  {.font = font37, .maxWidth = 400});
 }
 
+void drawPrice(Canvas& canvas, Vec2 centre, int amount, SpriteId currency) {
+  constexpr double kIconSize = 56;
+  const std::string text = std::to_string(amount);
+  const TextStyle style{.font = font32};
+  const double width = measureText(text, style).x;
+  const Vec2 face = centre + Vec2{0, -5};
+  draw_outline(canvas, face - Vec2{kIconSize / 2 + 2, 0}, text, style);
+  drawIcon(canvas, currency, face + Vec2{width / 2 + 4, 0}, kIconSize);
+}
+
 void drawIcon(Canvas& canvas, SpriteId icon, Vec2 centre, double size, double alpha) {
   if (icon) canvas.sprite(icon, centre, {.scale = size / icon->bounds.width(), .alpha = alpha});
 }

@@ -32,6 +32,8 @@ void drawInset(Canvas& canvas, const Rect& area);
 void drawPlate(Canvas& canvas, const Rect& area);
 /// A ribbon, 560 pixels wide at scale 1, with a title on it.
 void drawTitle(Canvas& canvas, Vec2 centre, std::string_view title, double scale = 1);
+/// An amount and its currency, for the face of a button at the point.
+void drawPrice(Canvas& canvas, Vec2 centre, int amount, SpriteId currency);
 /// A centred picture, scaled to be `size` pixels across.
 void drawIcon(Canvas& canvas, SpriteId icon, Vec2 centre, double size, double alpha = 1);
 

@@ -41,9 +41,6 @@ void PackRow::draw(Canvas& canvas) const {
   Button::draw(canvas);
 }
 
-void PackRow::drawFace(Canvas& canvas) const {
-  drawIcon(canvas, spr_iconDiamond, {x + 48, y - 5}, 58);
-  draw_outline(canvas, {x + 12, y - 5}, std::to_string(price()), {.font = font32, .align = Align::Right});
-}
+void PackRow::drawFace(Canvas& canvas) const { drawPrice(canvas, position(), price(), spr_iconDiamond); }
 
 }  // namespace pb

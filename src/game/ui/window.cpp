@@ -16,7 +16,7 @@ void Window::adopt(Instance& control) {
 }
 
 void Window::addCloseButton() {
-  if (closeButtonAt) addControl<X_ButtonPop>(*closeButtonAt);
+  if (closeButtonAt) addControl<X_ButtonPop>(*closeButtonAt).resize(closeButtonScale);
 }
 
 void Window::removeControls() {

@@ -44,6 +44,7 @@ class Window : public Actor {
   void onDestroy() override { removeControls(); }
 
   std::optional<Vec2> closeButtonAt;
+  double closeButtonScale = 1;
 
  private:
   void adopt(Instance& control);

@@ -39,6 +39,7 @@ class LifeAd final : public VideoOffer {
   void create() override;
   [[nodiscard]] bool accepts() const override;
   void grant() override;
+  void draw(Canvas& canvas) const override;
 };
 
 }  // namespace pb
