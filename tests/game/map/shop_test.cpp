@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "game/map/shop/cherry_boxes.h"
+#include "game/map/shop/gold_shop.h"
+#include "game/map/shop/hosts.h"
+#include "game/map/shop/mini_sale.h"
+#include "game/map/shop/offer_grants.h"
+#include "game/map/shop/shop_cards.h"
+#include "game/map/shop/starter_pack.h"
+#include "game/state/rewards.h"
+#include "support/test_game.h"
+
+namespace pb {
+namespace {
+
+int itemsInStock(Progress progress) {
+  int total = 0;
+  for (int id = 0; id < 6; ++id) total += stockOf(progress, rewardFromZero(id));
+  return total;
+}
+
+TEST(Offers, EachGrantsExactlyItsGoodsForGood) {
+  struct Goods {
+    int offer, ofEachItem, diamonds;
+    std::string_view gold;
+  };
+  for (const Goods goods : std::initializer_list<Goods>{
+           {1, 1, 20, "2 Million"}, {2, 1, 50, "5 Million"}, {3, 2, 100, "10 Million"}, {4, 4, 250, "25 Million"},
+           {5, 10, 500, "50 Million"}, {6, 0, 10, "1 Million"}, {7, 0, 35, "4 Million"}, {8, 0, 80, "8 Million"},
+           {9, 0, 180, "18 Million"}, {10, 0, 380, "38 Million"}, {11, 1, 20, "0"}, {12, 0, 0, "0"},
+           {13, 0, 25, "0"}, {14, 0, 28, "0"}, {15, 0, 34, "0"}}) {
+    SCOPED_TRACE(goods.offer);
+    TestGame game({.saved = {{"Money", "0"}, {"PiggyBankDiamonds", "25"}}});
+    game.the<MoneyMaker>().grant(static_cast<BuyId>(goods.offer));
+    game.step();
+    game.relaunch();
+    const Progress& kept = game.controller();
+    EXPECT_EQ(kept.InGameIAP3_Amount, goods.ofEachItem);
+    EXPECT_EQ(itemsInStock(kept), 6 * goods.ofEachItem);
+    EXPECT_EQ(kept.Diamonds, goods.diamonds);
+    EXPECT_EQ(kept.Money.text(), goods.gold);
+    EXPECT_EQ(kept.PiggyBankDiamonds, goods.offer >= 13 ? 0 : 25);
+    EXPECT_DOUBLE_EQ(kept.GoldBarRewardMoney.mantissa, goods.offer == 12 ? 47 * 1.04 : 47);
+  }
+}
+
+struct OnTheMap : testing::Test {
+  OnTheMap() {
+    game.enter(Room::Level_Choose);
+    waitForMap();
+  }
+  void waitForMap() {
+    game.stepUntil([&] { return mapIsWaiting(game.world()); }, 100);
+  }
+  void drag(Vec2 from, double by) {
+    game.press(from);
+    game.move(from + Vec2{0, by});
+    game.release(from + Vec2{0, by});
+  }
+
+  TestGame game;
+};
+
+TEST_F(OnTheMap, TheShopScrollsOnlyItsFullListAndADragTakesNoOffer) {
+  game.world().create<GoldShop>();
+  game.step(10);
+  const casualSale& first = game.the<casualSale>();
+  drag({200, 700}, -200);
+  EXPECT_EQ(first.y, 455);
+
+  game.tap<moreOffers>();
+  game.step(10);
+  EXPECT_EQ(game.count<ShopMover>(), 10);
+  drag({kBuyButtonX, 812}, -200);
+  EXPECT_EQ(game.controller().Diamonds, 0);
+  game.step(2000);
+  EXPECT_EQ(first.y, 455 - 1383);
+
+  game.tap({kBuyButtonX, 2565 - 1383});
+  EXPECT_EQ(game.controller().Diamonds, 380);
+  game.tap({kBuyButtonX, 1526 - 1383});  // A bundle under the header.
+  EXPECT_EQ(game.controller().Diamonds, 380);
+
+  EXPECT_FALSE(mapIsWaiting(game.world()));
+  game.tap<X_ButtonGoldBuy>();
+  EXPECT_TRUE(mapIsWaiting(game.world()));
+  EXPECT_FALSE((game.world().exists<GoldShop, ShopMover, GoldShopDark>()));
+}
+
+TEST_F(OnTheMap, TheStarterPackCanBeReopenedUntilItIsTaken) {
+  game.controller().StarterPackOn = StarterPackStage::Running;
+  game.world().create<starterPackAccess>();
+  game.tap<starterPackAccess>();
+  game.step(20);
+  game.tap<X_ButtonPop>();
+  game.step(20);
+  game.tap<starterPackAccess>();
+  game.step(20);
+  game.tap<superSaleButton>();
+  waitForMap();
+  EXPECT_EQ(game.onDisk().StarterPackOn, StarterPackStage::Over);
+  EXPECT_FALSE(game.has<starterPackAccess>());
+  EXPECT_TRUE(game.reported("IAP: StarterPack:Explanation", "Lvs to expire :10"));
+}
+
+TEST_F(OnTheMap, ACherryBoxCostsItsPriceAndCannotBeWalkedOutOnWhileItOpens) {
+  for (const auto& [boxY, price, items] : {std::array{499, 25, 1}, {784, 50, 2}}) {
+    const int before = itemsInStock(game.controller());
+    game.controller().Cherries = price - 1;
+    game.tap<cherryButton>();
+    game.step(15);
+    const Vec2 box{360, static_cast<double>(boxY)};
+    game.tap(box);
+    game.step(15);
+    game.tap<CherryBoxDetails>();
+    EXPECT_FALSE(game.has<CherryBoxOpening>());
+    ++game.controller().Cherries;
+    game.tap<CherryBoxDetails>();
+
+    game.step(20);
+    game.tap<X_ButtonPop>();
+    game.tap(box);
+    EXPECT_TRUE(game.the<CherryTem>().isOpen());
+    EXPECT_FALSE(game.has<CherryTemDetails>());
+
+    game.stepUntil([&] { return game.has<cherryRewardButton>(); }, 100);
+    EXPECT_EQ(game.onDisk().Cherries, 0);
+    EXPECT_EQ(itemsInStock(game.onDisk()), before + items);
+    game.step(5);
+    game.tap<cherryRewardButton>();
+    game.tap<X_ButtonPop>();
+    waitForMap();
+  }
+}
+
+TEST(MiniSale, PricesRoundHalvesUp) {
+  EXPECT_EQ(miniSalePrice(Reward::Cherries, 15, 25), 8);
+  EXPECT_EQ(miniSalePrice(Reward::Cherries, 20, 25), 11);
+  EXPECT_EQ(miniSalePrice(Reward::ChocoRocket, 5, 30), 11);
+  EXPECT_EQ(miniSalePrice(Reward::FrostfireBolt, 1, 35), 7);
+  EXPECT_EQ(miniSalePrice(Reward::FrostfireBolt, 6, 20), 48);
+}
+
+}  // namespace
+}  // namespace pb
