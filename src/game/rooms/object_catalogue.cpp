@@ -3,6 +3,7 @@
 #include "game/map/objects.h"
 #include "game/play/objects.h"
 #include "game/rooms/game.h"
+#include "game/map/shop/objects.h"
 #include "game/state/objects.h"
 #include "game/tower/objects.h"
 #include "game/ui/objects.h"
@@ -13,6 +14,7 @@ ObjectCatalogue objectCatalogue() {
   ObjectCatalogue catalogue;
   listStateObjects(catalogue);
   listUiObjects(catalogue);
+  listShopObjects(catalogue);
   listEffectObjects(catalogue);
   listLevelObjects(catalogue);
   listPlayObjects(catalogue);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/map/screen/screen.h"
 #include "game/map/shop/cherry_boxes.h"
 #include "game/map/shop/gold_shop.h"
-#include "game/map/shop/hosts.h"
 #include "game/map/shop/mini_sale.h"
 #include "game/map/shop/offer_grants.h"
 #include "game/map/shop/shop_cards.h"
@@ -50,7 +50,7 @@ struct OnTheMap : testing::Test {
     waitForMap();
   }
   void waitForMap() {
-    game.stepUntil([&] { return mapIsWaiting(game.world()); }, 100);
+    game.stepUntil([&] { return screenWaits(game.world()); }, 100);
   }
   void drag(Vec2 from, double by) {
     game.press(from);
@@ -81,9 +81,9 @@ TEST_F(OnTheMap, TheShopScrollsOnlyItsFullListAndADragTakesNoOffer) {
   game.tap({kBuyButtonX, 1526 - 1383});  // A bundle under the header.
   EXPECT_EQ(game.controller().Diamonds, 380);
 
-  EXPECT_FALSE(mapIsWaiting(game.world()));
+  EXPECT_FALSE(screenWaits(game.world()));
   game.tap<X_ButtonGoldBuy>();
-  EXPECT_TRUE(mapIsWaiting(game.world()));
+  EXPECT_TRUE(screenWaits(game.world()));
   EXPECT_FALSE((game.world().exists<GoldShop, ShopMover, GoldShopDark>()));
 }
 

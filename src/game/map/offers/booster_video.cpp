@@ -2,6 +2,7 @@
 
 #include "art/fonts.h"
 #include "art/shop.h"
+#include "game/play/power_ups/buttons.h"
 #include "game/level/hits/targets.h"
 #include "game/level/links.h"
 #include "game/level/pieces/booster.h"

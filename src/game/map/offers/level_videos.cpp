@@ -3,13 +3,14 @@
 #include "art/fonts.h"
 #include "art/shop.h"
 #include "art/ui.h"
+#include "game/level_screens/lose/lose_panel.h"
+#include "game/level_screens/lose/retry_panel.h"
+#include "game/level_screens/menu/quit_dialog.h"
+#include "game/map/level_popup/booster_toggles.h"
 #include "game/level/level.h"
-#include "game/map/offers/pack_offers.h"
 #include "game/map/offers/sparkle.h"
 #include "game/map/shop/gold_shop.h"
-#include "game/map/shop/hosts.h"
 #include "game/state/analytics.h"
-#include "game/state/fade.h"
 #include "game/state/gold.h"
 #include "game/state/rewards.h"
 #include "game/state/text.h"
@@ -27,7 +28,7 @@ void continuePlayAd::create() {
   setUpOffer("Watch");
 }
 
-bool continuePlayAd::accepts() const { return !quitDialogIsOpen(world()) && !exists<GoldShop>(); }
+bool continuePlayAd::accepts() const { return !exists<EndGameAsk, GoldShop>(); }
 
 void continuePlayAd::grant() {
   reportWatched();
@@ -84,7 +85,7 @@ void retryPlayAd::showNextBooster() {
 
 bool retryPlayAd::accepts() const {
   const auto* panel = find<LevelRetry>();
-  return panel && panel->canPress && !exists<tazzoTem, GoldShop>();
+  return panel && panel->takesPresses();
 }
 
 void retryPlayAd::grant() {
@@ -92,12 +93,11 @@ void retryPlayAd::grant() {
   scr_buttonPrice(world(), controller().Money.covers(cost) ? cost : controller().Money);
   reportWatched();
   controller().prePlayBoosterCarry = kPreLevelBoosters[random().halfWeight(2)];
-  TAKE_TICKED;
+  activateTickedBoosters(world());
 
   playEffect(snd_Buying);
   playEffect(snd_ArtButton);
-  instance_create<Transicion>({}, Room::Play);
-  if (auto* panel = find<LevelRetry>()) panel->canPress = false;
+  if (auto* panel = find<LevelRetry>()) panel->leaveFor(Room::Play);
   scr_tazzoAnal(world(), "WATCHED:Retry with BOOSTER AD", "at LV: ", controller().idd);
   scr_videoLoad(world());
   Saving(world());

@@ -3,6 +3,8 @@
 #include "art/fonts.h"
 #include "art/shop.h"
 #include "art/ui.h"
+#include "game/level_screens/menu/quit_dialog.h"
+#include "game/map/screen/screen.h"
 #include "game/map/shop/gold_shop.h"
 #include "game/map/shop/hosts.h"
 #include "game/state/gold.h"
@@ -29,7 +31,7 @@ void LifesTem::create() {
   PrePlayAdShow = canOfferVideo(world());
   find<GoldCounter>()->tickSoon();
   setBoardState(world(), TurnState::Busy);
-  holdMapAndTower(world());
+  setScreenState(world(), ScreenState::Busy);
   playEffect(snd_ComeIn2);
 }
 
@@ -48,7 +50,7 @@ void LifesTem::onOpened() {
 
 void LifesTem::onClosing() {
   releaseBoard(world(), TurnState::Busy);
-  releaseMapAndTower(world());
+  releaseScreen(world());
   if (WatchedAnAd) {
     scr_addMoney(world(), millions(1));
     playEffect(snd_Buying, 3);
@@ -82,7 +84,7 @@ void LifeAd::create() {
   setUpOffer("Watch", {250, 104});
 }
 
-bool LifeAd::accepts() const { return !quitDialogIsOpen(world()); }
+bool LifeAd::accepts() const { return !exists<EndGameAsk>(); }
 
 void LifeAd::grant() {
   reportWatched();

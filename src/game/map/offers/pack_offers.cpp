@@ -1,6 +1,9 @@
 #include "game/map/offers/pack_offers.h"
 
 #include "art/fonts.h"
+#include "game/map/level_popup/booster_toggles.h"
+#include "game/map/screen/screen.h"
+#include "game/play/power_ups/buttons.h"
 #include "game/map/shop/gold_shop.h"
 #include "game/map/shop/hosts.h"
 #include "game/state/rewards.h"
@@ -54,7 +57,7 @@ void PackOffer::drawContent(Canvas& canvas) const {
 void tazzoTem::create() {
   PackOffer::create();
   depth = Depth::kOffer;
-  holdMapAndTower(world());
+  setScreenState(world(), ScreenState::Busy);
 }
 
 void tazzoTem::onOpened() {

@@ -2,7 +2,10 @@
 
 #include "art/fonts.h"
 #include "art/ui.h"
-#include "game/map/shop/hosts.h"
+#include "game/map/layout.h"
+#include "game/map/level_button/level_button.h"
+#include "game/map/queue/popup_queue.h"
+#include "game/map/screen/screen.h"
 #include "game/state/rewards.h"
 #include "game/state/text.h"
 #include "sounds.h"
@@ -22,18 +25,20 @@ bool boxIsInHand(World& world) { return world.exists<CherryTemDetails, CherryBox
 
 void cherryButton::create() {
   depth = -51;
-  moveTo({615, 189});
+  moveTo(MapLayout::kCherryButton);
   setUp({.size = {180, 80}, .actsOnPress = true});
 }
 
-bool cherryButton::accepts() const { return mapIsWaiting(world()); }
+bool cherryButton::accepts() const { return screenWaits(world()); }
 
 void cherryButton::activate() { instance_create<CherryTem>(); }
 
 void cherryButton::drawFace(Canvas& canvas) const {
+  const auto* levelButton = find<tazzoPlay>();
+  const int inFlight = levelButton ? levelButton->CherryHold : 0;
   drawPlate(canvas, {x - 66, y - 29, x + 88, y + 29});
   drawIcon(canvas, spr_iconCherry, {x - 60, y - 3}, 76);
-  draw_outline(canvas, {x + 24, y}, std::to_string(controller().Cherries - cherriesInFlight(world())),
+  draw_outline(canvas, {x + 24, y}, std::to_string(controller().Cherries - inFlight),
                {.font = font25, .maxWidth = 94});
 }
 
@@ -42,7 +47,7 @@ void CherryTem::create() {
   moveTo(kWindowCentre);
   dark = kDark;
   closeButtonAt = {605, 254};
-  holdMapAndTower(world());
+  setScreenState(world(), ScreenState::Busy);
   playEffect(snd_ComeIn);
 }
 
@@ -52,7 +57,7 @@ void CherryTem::onOpened() {
   for (const BoxKind kind : {BoxKind::Small, BoxKind::Big}) addControl<CherryBox>({x, rowOf(kind)}, kind);
 }
 
-void CherryTem::onGone() { handMapToQueue(world()); }
+void CherryTem::onGone() { runCloseProtocol(world()); }
 
 void CherryTem::drawPicture(Canvas& canvas) const {
   drawPanel(canvas, {84, 224, 636, 934});
@@ -84,7 +89,7 @@ void CherryTemDetails::create() {
   depth = -275;
   moveTo(kWindowCentre);
   dark = kDark;
-  holdMapAndTower(world());
+  setScreenState(world(), ScreenState::Busy);
   playEffect(snd_ComeIn);
 }
 

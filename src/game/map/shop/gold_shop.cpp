@@ -3,6 +3,7 @@
 #include "art/fonts.h"
 #include "art/shop.h"
 #include "art/ui.h"
+#include "game/map/screen/screen.h"
 #include "game/map/shop/hosts.h"
 #include "game/map/shop/shop_cards.h"
 #include "game/state/text.h"
@@ -24,7 +25,7 @@ constexpr Vec2 packPlace(int idd, int lastBundle) {
 void GoldShop::create() {
   depth = -350;
   setBoardState(world(), TurnState::Shop);
-  holdMapAndTower(world());
+  setScreenState(world(), ScreenState::Busy);
   addControl<GoldShopDark>({});
   addControl<X_ButtonGoldBuy>({655, 90});
   playEffect(snd_ArtButton);
@@ -53,7 +54,7 @@ void GoldShop::layFullList() {
 bool GoldShop::canScroll() const { return fullyOpened && !exists<moreOffers>(); }
 
 void GoldShop::onClose() {
-  releaseMapAndTower(world());
+  releaseScreen(world());
   if (!levelEndIsShowing(world())) setBoardState(world(), TurnState::Wait);
   destroyAll<firstPurchaseBonus>();
   destroy();

@@ -3,8 +3,9 @@
 #include "art/fonts.h"
 #include "art/shop.h"
 #include "art/ui.h"
+#include "game/level_screens/win/rate_popup.h"
+#include "game/level_screens/win/result_box.h"
 #include "game/map/shop/gold_shop.h"
-#include "game/map/shop/hosts.h"
 #include "game/state/rewards.h"
 #include "game/state/text.h"
 #include "sounds.h"
@@ -58,7 +59,10 @@ void miniSaleButton::create() {
   setUp({.picture = spr_buttonGreen, .size = {176, 80}, .actsOnPress = true});
 }
 
-bool miniSaleButton::accepts() const { return specialID && resultBoxTakesPresses(world()) && !exists<GoldShop>(); }
+bool miniSaleButton::accepts() const {
+ const auto* box = find<Level_Result_Box>();
+ return specialID && box && box->endingButtonCanPress && !exists<rateTem, GoldShop>();
+}
 
 void miniSaleButton::activate() {
   if (controller().Diamonds < specialID->RewardPrice) {

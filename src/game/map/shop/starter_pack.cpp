@@ -3,7 +3,9 @@
 #include "art/fonts.h"
 #include "art/shop.h"
 #include "art/ui.h"
-#include "game/map/shop/hosts.h"
+#include "game/map/layout.h"
+#include "game/map/queue/popup_queue.h"
+#include "game/map/screen/screen.h"
 #include "game/map/shop/offer_grants.h"
 #include "game/state/rewards.h"
 #include "game/state/text.h"
@@ -30,13 +32,13 @@ void starterPack::create() {
   pop.Size2 = 1.125;
   closeButtonAt = {675, 183};
   closeButtonScale = 0.785;
-  holdMapAndTower(world());
+  setScreenState(world(), ScreenState::Busy);
   playEffect(snd_ComeIn2);
 }
 
 void starterPack::onOpened() { addControl<superSaleButton>({360, 935}); }
 
-void starterPack::onClosing() { handMapToQueue(world()); }
+void starterPack::onClosing() { runCloseProtocol(world()); }
 
 void starterPack::drawPicture(Canvas& canvas) const {
   drawPlumPanel(canvas, {24, 160, 696, 1090});
@@ -68,7 +70,7 @@ void superSaleButton::activate() { find<MoneyMaker>()->grant(BuyId::StarterPack)
 
 void starterPackAccess::create() {
   depth = -5;
-  moveTo({160, 610});
+  moveTo(MapLayout::kStarterPackButton);
   setUp({.size = {130, 120}});
   flutterTimer.set(5);
   shineTimer.set(50);
@@ -83,17 +85,17 @@ void starterPackAccess::step() {
   if (Phase == kIconLegs.size()) Size = kIconSize;
 }
 
-bool starterPackAccess::accepts() const { return mapIsWaiting(world()); }
+bool starterPackAccess::accepts() const { return screenWaits(world()); }
 
 void starterPackAccess::activate() { instance_create<starterPack>(); }
 
 void starterPackAccess::flutter() {
-  if (!mapIsWaiting(world())) return;
+  if (!screenWaits(world())) return;
   emit(Layer::PlaySystemQ, fx().ButterFly1, fxRandom().pointIn(Rect::around(position(), 240, 100)), 2);
 }
 
 void starterPackAccess::shine() {
-  if (mapIsWaiting(world())) emit(Layer::PlaySystemQ, fx().saleButtonYellowShineP, position());
+  if (screenWaits(world())) emit(Layer::PlaySystemQ, fx().saleButtonYellowShineP, position());
   shineTimer.set(fxRandom().real(100, 150));
 }
 
