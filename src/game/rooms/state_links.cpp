@@ -2,11 +2,13 @@
 #include "game/level/level.h"
 #include "game/map/links.h"
 #include "game/map/screen/map_screen.h"
+#include "game/map/offers/not_enough_gold.h"
+#include "game/map/shop/offer_grants.h"
 #include "game/state/links.h"
 
 namespace pb::links {
 
-void createOfferGranter(World&) {}
+void createOfferGranter(World& world) { world.create<MoneyMaker>(); }
 
 void releaseLevelFrame(World& world) {
   ArtNIV& art = *world.find<ArtNIV>();
@@ -16,9 +18,11 @@ void releaseLevelFrame(World& world) {
 
 void refreshGoldOnScreen(World& world) { refreshMapGold(world); }
 
-bool notEnoughGoldWindowIsOpen(World&) { return false; }
+bool notEnoughGoldWindowIsOpen(World& world) { return world.exists<LifesTem>(); }
 
-void endGoldCountdownWindows(World&) {}
+void endGoldCountdownWindows(World& world) {
+  for (LifesTem& window : world.all<LifesTem>()) window.CountingIsOver = true;
+}
 
 void leaveOneMove(World& world) {
   if (auto* level = world.find<LevelBase>()) level->Moves = 1;
