@@ -24,11 +24,21 @@ TEST(Offers, EachGrantsExactlyItsGoodsForGood) {
     int offer, ofEachItem, diamonds;
     std::string_view gold;
   };
-  for (const Goods goods : std::initializer_list<Goods>{
-           {1, 1, 20, "2 Million"}, {2, 1, 50, "5 Million"}, {3, 2, 100, "10 Million"}, {4, 4, 250, "25 Million"},
-           {5, 10, 500, "50 Million"}, {6, 0, 10, "1 Million"}, {7, 0, 35, "4 Million"}, {8, 0, 80, "8 Million"},
-           {9, 0, 180, "18 Million"}, {10, 0, 380, "38 Million"}, {11, 1, 20, "0"}, {12, 0, 0, "0"},
-           {13, 0, 25, "0"}, {14, 0, 28, "0"}, {15, 0, 34, "0"}}) {
+  for (const Goods goods : std::initializer_list<Goods>{{1, 1, 20, "2 Million"},
+                                                        {2, 1, 50, "5 Million"},
+                                                        {3, 2, 100, "10 Million"},
+                                                        {4, 4, 250, "25 Million"},
+                                                        {5, 10, 500, "50 Million"},
+                                                        {6, 0, 10, "1 Million"},
+                                                        {7, 0, 35, "4 Million"},
+                                                        {8, 0, 80, "8 Million"},
+                                                        {9, 0, 180, "18 Million"},
+                                                        {10, 0, 380, "38 Million"},
+                                                        {11, 1, 20, "0"},
+                                                        {12, 0, 0, "0"},
+                                                        {13, 0, 25, "0"},
+                                                        {14, 0, 28, "0"},
+                                                        {15, 0, 34, "0"}}) {
     SCOPED_TRACE(goods.offer);
     TestGame game({.saved = {{"Money", "0"}, {"PiggyBankDiamonds", "25"}}});
     game.the<MoneyMaker>().grant(static_cast<BuyId>(goods.offer));
@@ -47,6 +57,7 @@ TEST(Offers, EachGrantsExactlyItsGoodsForGood) {
 struct OnTheMap : testing::Test {
   OnTheMap() {
     game.enter(Room::Level_Choose);
+    if (!game.has<cherryButton>()) game.world().create<cherryButton>();
     waitForMap();
   }
   void waitForMap() {
