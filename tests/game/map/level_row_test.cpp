@@ -81,6 +81,7 @@ TEST_F(LevelRow, DraggingSelectsAnUnlockedBoxInTheMiddle) {
 TEST_F(LevelRow, AFlickGlidesUntilItIsSpentOrCaught) {
   arriveAt(1);
   flick(kInStrip, {-30, 0});
+  game.move(kScreenCentre);  // A mouse moves on without touching.
   game.step(120);
   EXPECT_NEAR(box(1).x, 360 - 30 - 300, 5);
 

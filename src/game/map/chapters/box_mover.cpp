@@ -17,17 +17,24 @@ void tazzoBoxMover::setTravel(int place, double length) {
 }
 
 bool tazzoBoxMover::fingerCounts() const {
-  return world().pointer().position().y > minY && screenWaits(world());
+  return touchY > minY && screenWaits(world());
 }
 
 void tazzoBoxMover::pressAnywhere() {
+  noteTouch();
   if (!fingerCounts()) return;
   scroller.stop();
   haveGrabbed = true;
 }
 
 void tazzoBoxMover::heldAnywhere() {
+  noteTouch();
   if (haveGrabbed && fingerCounts()) scroller.stop();
+}
+
+void tazzoBoxMover::releaseAnywhere() {
+  noteTouch();
+  haveGrabbed = false;
 }
 
 void tazzoBoxMover::dragStartAnywhere(const Gesture& gesture) {

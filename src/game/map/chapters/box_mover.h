@@ -22,14 +22,16 @@ class tazzoBoxMover : public Actor {
  private:
   void pressAnywhere() override;
   void heldAnywhere() override;
-  void releaseAnywhere() override { haveGrabbed = false; }
+  void releaseAnywhere() override;
   void dragStartAnywhere(const Gesture& gesture) override;
   void draggingAnywhere(const Gesture& gesture) override;
   void dragEndAnywhere(const Gesture& gesture) override;
 
   /// The map waits, and the finger is or last was in the strip.
   [[nodiscard]] bool fingerCounts() const;
+  void noteTouch() { touchY = world().pointer().position().y; }
 
+  double touchY = 0;  ///< Of the latest touch. A mouse that only hovers neither stops nor restarts a glide.
   bool haveGrabbed = false;
   bool dragged = false;  ///< The drag under way is the row's. It ends after the release has let go.
 };
