@@ -1,9 +1,10 @@
 #include "game/effects/art_holder.h"
 #include "game/level/level.h"
 #include "game/map/links.h"
-#include "game/map/screen/map_screen.h"
 #include "game/map/offers/not_enough_gold.h"
+#include "game/map/screen/map_screen.h"
 #include "game/map/shop/offer_grants.h"
+#include "game/map/shop/starter_pack.h"
 #include "game/state/links.h"
 
 namespace pb::links {
@@ -30,7 +31,7 @@ void leaveOneMove(World& world) {
 
 void createTestModeMapButtons(World& world) {
   createPiggyBankButton(world);
-  createStarterPackButton(world);
+  world.create<starterPackAccess>();
 }
 
 void sparkleForTestMode(World& world) {

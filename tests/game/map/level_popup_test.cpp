@@ -3,6 +3,7 @@
 #include "game/map/level_button/level_button.h"
 #include "game/map/level_popup/booster_toggles.h"
 #include "game/map/map_fixture.h"
+#include "game/map/offers/pack_offers.h"
 #include "game/map/screen/shop_button.h"
 #include "game/map/tutorials/pre_level_tutorials.h"
 #include "game/play/streak/streak_gauge.h"
@@ -56,6 +57,24 @@ TEST_F(LevelPopUp, HoldsTheMapUntilItIsClosed) {
   game.tap<shopButton>();
   EXPECT_TRUE(game.reported("Shop Visit", "at lv_Passed4"));
   EXPECT_EQ(state(), ScreenState::Busy);
+}
+
+TEST_F(LevelPopUp, AnEmptyToggleOpensItsOfferWhichShutsThePopUpFromItsFirstStep) {
+  arriveAt(4);
+  open();
+  game.tap<IAP2>();
+  EXPECT_FALSE(game.the<IAP2>().selected);
+  game.tap<X_ButtonPlay>();
+  game.tap<actualPlay>();
+  ASSERT_FALSE(game.the<tazzoTem>().isOpen());
+  EXPECT_FALSE(game.the<playTem>().isClosing());
+  EXPECT_FALSE(game.has<Transicion>());
+
+  tapOnceShown<X_ButtonPop>();
+  stepsUntilGone<tazzoTem>();
+  EXPECT_EQ(state(), ScreenState::Busy);
+  close();
+  EXPECT_EQ(state(), ScreenState::Wait);
 }
 
 TEST_F(LevelPopUp, LevelSevenGivesOneOfEachBoosterOnceUnderATutorial) {

@@ -8,7 +8,6 @@
 #include "game/map/level_records.h"
 #include "game/state/fade.h"
 #include "game/state/text.h"
-#include "game/ui/chrome.h"
 #include "sounds.h"
 
 namespace pb {
@@ -102,7 +101,10 @@ void tazzoLvBox::draw(Canvas& canvas) const {
   drawBoxNumber(canvas, {DrawX, y}, realId, BoxColor);
   const int stars = recordOf(controller().LvStars, realId);
   for (int star = 0; star < stars; ++star) {
-    drawIcon(canvas, spr_star, {DrawX + 36 * (star - (stars - 1) / 2.0), y + 45}, 44);
+    const Vec2 at{DrawX + 38 * (star - (stars - 1) / 2.0), y + 45};
+    // A dark rim, or they would be lost on a yellow box.
+    canvas.sprite(spr_star, at, {.scale = 0.4, .tint = rgb(0x4a1466)});
+    canvas.sprite(spr_star, at, {.scale = 0.32});
   }
 }
 

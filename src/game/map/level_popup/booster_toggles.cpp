@@ -4,7 +4,8 @@
 #include "art/map.h"
 #include "art/ui.h"
 #include "game/effects/emitters/booster_birth.h"
-#include "game/map/links.h"
+#include "game/map/offers/pack_offers.h"
+#include "game/map/shop/gold_shop.h"
 #include "game/map/tutorials/pre_level_tutorials.h"
 #include "game/state/analytics.h"
 #include "game/state/rewards.h"
@@ -56,7 +57,10 @@ bool BoosterToggle::accepts() const { return !togglesAreCovered(world()); }
 
 void BoosterToggle::activate() {
   if (locked()) return;
-  if (stockOf(controller(), booster) <= 0) return links::openBoosterOffer(world(), booster);
+  if (stockOf(controller(), booster) <= 0) {
+    instance_create<tazzoTem>({}, booster);
+    return;
+  }
   selected = !selected;
   playEffect(snd_ArtButton);
 }
@@ -93,8 +97,7 @@ void activateTickedBoosters(World& world) {
 }
 
 bool togglesAreCovered(World& world) {
-  return links::goldShopIsOpen(world) || links::boosterOfferIsOpen(world) ||
-         world.exists<boosterTutorial, StreakTutorial>();
+  return world.exists<GoldShop, tazzoTem, boosterTutorial, StreakTutorial>();
 }
 
 }  // namespace pb

@@ -5,8 +5,8 @@
 #include "art/ui.h"
 #include "game/map/level_button/level_button.h"
 #include "game/map/level_popup/booster_toggles.h"
-#include "game/map/links.h"
 #include "game/map/screen/screen.h"
+#include "game/map/shop/gold_shop.h"
 #include "game/map/tutorials/pre_level_tutorials.h"
 #include "game/play/streak/streak_gauge.h"
 #include "game/state/analytics.h"
@@ -54,7 +54,7 @@ void playTem::onOpened() {
 }
 
 void playTem::onClosing() {
-  if (!links::goldShopIsOpen(world())) setScreenState(world(), ScreenState::Wait);
+  if (!exists<GoldShop>()) setScreenState(world(), ScreenState::Wait);
 }
 
 void playTem::drawPicture(Canvas& canvas) const {

@@ -11,6 +11,7 @@
 #include "game/map/rewards/free_power_up.h"
 #include "game/map/rewards/level_up.h"
 #include "game/map/screen/map_screen.h"
+#include "game/map/shop/starter_pack.h"
 #include "game/map/tutorials/map_tutorials.h"
 #include "game/state/analytics.h"
 #include "game/state/rewards.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr int kFreePowerUps = 5;
 
 /// A window that shows once, from a level on, while its saved flag is set.
-template <class Tutorial, bool Progress::* pending, int fromLevel>
+template <class Tutorial, bool Progress::*pending, int fromLevel>
 constexpr PopUpRule shownOnce(PopUp popUp) {
   return {popUp, [](const Controller& game) { return game.*pending && game.lv_passed >= fromLevel; },
           [](Controller& game) {
@@ -31,7 +32,7 @@ constexpr PopUpRule shownOnce(PopUp popUp) {
           }};
 }
 
-template <Reward powerUp, bool Progress::* pending, int fromLevel>
+template <Reward powerUp, bool Progress::*pending, int fromLevel>
 constexpr PopUpRule freePowerUp(PopUp popUp) {
   return {popUp, [](const Controller& game) { return game.*pending && game.lv_passed >= fromLevel; },
           [](Controller& game) {
@@ -47,8 +48,8 @@ bool starterPackIsDue(const Controller& game) {
 
 void showStarterPack(Controller& game) {
   game.StarterPackOn = StarterPackStage::Running;
-  links::createStarterPackButton(game.world());
-  links::openStarterPack(game.world());
+  game.world().create<starterPackAccess>();
+  game.world().create<starterPack>();
 }
 
 bool chapterIsCompleted(const Controller& game) { return game.lv_passed >= game.ChapterLvShow; }
@@ -113,8 +114,10 @@ constexpr PopUpRule kRules[] = {
     {PopUp::firstRewardPop, nullptr, showFirstReward},
     shownOnce<CherryTutorial, &Progress::CherryTutorial1, 5>(PopUp::CherryTutorial1),
     {PopUp::LvUp, levelUpIsDue, showLevelUp},
-    freePowerUp<Reward::ElectricStrike, &Progress::InGameBoosterFree1, Controller::IAP1_LvGet>(PopUp::Booster1Pop),
-    freePowerUp<Reward::FrostfireBolt, &Progress::InGameBoosterFree2, Controller::IAP2_LvGet>(PopUp::Booster2Pop),
+    freePowerUp<Reward::ElectricStrike, &Progress::InGameBoosterFree1, Controller::IAP1_LvGet>(
+        PopUp::Booster1Pop),
+    freePowerUp<Reward::FrostfireBolt, &Progress::InGameBoosterFree2, Controller::IAP2_LvGet>(
+        PopUp::Booster2Pop),
     freePowerUp<Reward::GoldenButterflies, &Progress::InGameBoosterFree3, Controller::IAP3_LvGet>(
         PopUp::Booster3Pop),
     {PopUp::TrioBoosters, nullptr, showTrioBoosters},

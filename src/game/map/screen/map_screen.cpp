@@ -13,6 +13,8 @@
 #include "game/map/rewards/reward_notice.h"
 #include "game/map/screen/shop_button.h"
 #include "game/map/screen/top_bar_fliers.h"
+#include "game/map/shop/cherry_boxes.h"
+#include "game/map/shop/starter_pack.h"
 #include "game/state/text.h"
 #include "game/tower/tower_buttons.h"
 #include "game/ui/chrome.h"
@@ -35,14 +37,13 @@ void Tazzo::create() {
   if (game.lv_passed >= Controller::PiggyBankLvGet || game.AnalTesting) links::createPiggyBankButton(world());
   instance_create<towerButton>(MapLayout::kTowerButton);
   links::createQuestButton(world());
-  links::createCherryButton(world());
+  instance_create<cherryButton>();
   instance_create<tazzoPop>();
   instance_create<tazzoPlay>();
   instance_create<tazzoPitch>();
   instance_create<shopButton>(MapLayout::kShopButton);
-  if (game.StarterPackOn == StarterPackStage::Running || game.AnalTesting) {
-    links::createStarterPackButton(world());
-  }
+  if (game.StarterPackOn == StarterPackStage::Running || game.AnalTesting)
+    instance_create<starterPackAccess>();
   showEntryChapter();
   refreshGold();
 }

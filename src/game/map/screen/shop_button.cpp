@@ -1,8 +1,8 @@
 #include "game/map/screen/shop_button.h"
 
 #include "art/map.h"
-#include "game/map/links.h"
 #include "game/map/screen/screen.h"
+#include "game/map/shop/gold_shop.h"
 #include "game/state/analytics.h"
 #include "sounds.h"
 
@@ -21,7 +21,7 @@ void visitShop(World& world) {
   setScreenState(world, ScreenState::Busy);
   scr_tazzoAnal(world, "Shop Visit", "at lv_Passed", controllerOf(world).lv_passed);
   playEffect(world, snd_ArtButton);
-  links::openGoldShop(world);
+  world.create<GoldShop>();
 }
 
 }  // namespace pb
