@@ -1,0 +1,91 @@
+#include "game/level/pieces/booster.h"
+#include "game/play/play_support.h"
+#include "game/play/shots/butterfly.h"
+#include "game/play/shots/fireball.h"
+#include "game/play/shots/firework.h"
+#include "game/play/shots/lightning.h"
+#include "game/play/shots/train.h"
+#include "sounds.h"
+
+namespace pb {
+namespace {
+
+/// Plays the shots out. Gives each volley as a text, with the first letter of each shot's symbol.
+std::vector<std::string> volleysOf(EndlessLevel& game, std::initializer_list<ReelFace> faces) {
+  game.dealShots(faces);
+  std::vector<std::string> volleys{""};
+  while (game.has<playManager>()) {
+    game.platform.sounds.clear();
+    const TurnState before = game.turn().State;
+    game.step();
+    if (game.turn().State == TurnState::CheckPlayManager && before != game.turn().State) volleys.emplace_back();
+    volleys.back().append(game.timesPlayed(snd_butterFlyEnter), 'B');
+    volleys.back().append(game.timesPlayed(snd_frostFireAppear), 'F');
+    volleys.back().append(game.timesPlayed(snd_trainHorn), 'T');
+    if (game.world().stepCount() > 20'000) throw std::runtime_error("the spin does not end");
+  }
+  return volleys;
+}
+
+TEST(Volleys, HoldFifteenShotsInTheOrderOfKindsAndEndWithASecondSettle) {
+  EndlessLevel game;
+  EXPECT_EQ(volleysOf(game, {{ReelSymbol::Train, 2}, {ReelSymbol::Fire, 8}, {ReelSymbol::Butter, 12}}),
+            (std::vector<std::string>{"BBBBBBBBBBBBFFF", "FFFFFTT", ""}));
+  EXPECT_EQ(game.stepUntilTurn(TurnState::Wait), 15 + 27);
+}
+
+TEST(Volleys, EndWhenNoTargetIsLeftAndGoOnAfterTheRefill) {
+  EndlessLevel game({"012"});
+  EXPECT_EQ(volleysOf(game, {{ReelSymbol::Butter, 4}, {ReelSymbol::Fire, 3}}),
+            (std::vector<std::string>{"BBB", "BFF", "F", ""}));
+}
+
+TEST(Volleys, DropTheShotsThatASettleFindsNoTargetForButStillSendTheTrains) {
+  EndlessLevel game(Rows{"#"});
+  EXPECT_EQ(volleysOf(game, {{ReelSymbol::Thunder, 5}, {ReelSymbol::Train, 2}, {ReelSymbol::FireWork, 10}}),
+            (std::vector<std::string>{"", "TT", "", ""}));
+  game.stepUntilTurn(TurnState::Wait);
+}
+
+template <class Shot>
+void expectShot(int hitsAfter, int goneAfter, int honeyLeftOnAnEmptyCell) {
+  SCOPED_TRACE(kObjectType<Shot>.name);
+  EndlessLevel game({"#######0", "#######.", "#######R"});
+  for (const int row : {0, 1}) game.tile({7, row}).addHoney(2);
+  game.world().create<Shot>({}, Cell{7, 0});
+  const int hit = game.stepUntil([&] { return !game.level().pieceAt({7, 0}); });
+  const int gone = game.stepUntilGone<Shot>();
+  if (hitsAfter > 0) {
+    EXPECT_EQ(hit, hitsAfter);
+  }
+  EXPECT_GE(gone, goneAfter);
+  EXPECT_EQ(game.tile({7, 0}).HoneyStore, 1);
+
+  for (const int row : {1, 2, 2}) game.world().create<Shot>({}, Cell{7, row});
+  game.stepUntilGone<Shot>();
+  EXPECT_EQ(game.tile({7, 1}).HoneyStore, honeyLeftOnAnEmptyCell);
+  EXPECT_TRUE(game.the<boosterParent>().isArmed());
+  EXPECT_EQ(game.turn().TriggeredBoosters, 1);
+}
+
+TEST(Shots, HitTheirCellInTheirOwnTimeAndArmABooster) {
+  expectShot<playElectricStrike>(6, 0, 1);
+  expectShot<playFireBall>(9 + 5, 0, 1);
+  expectShot<playFirework>(9, 78, 1);
+  expectShot<slotFly>(0, 14, 2);  // Its climb depends on where it sets out.
+}
+
+TEST(Trains, ClearTheirRowButForDonutsAndTakeAnArmedBoosterOffTheCount) {
+  for (const Heading heading : {Heading::Right, Heading::Left}) {
+    EndlessLevel game({"01230123", "2RdBc012", "01230123"});
+    game.the<boosterParent>().armByHit();
+    game.world().create<Train>({}, 1, heading);
+    EXPECT_LT(game.stepUntilGone<Train>(), 40);
+    EXPECT_EQ(game.rows(), (Rows{"01230123", "..d.....", "01230123"}));
+    EXPECT_EQ(game.turn().TriggeredBoosters, 0);
+    EXPECT_EQ(game.timesPlayed(snd_thunderStruck), 0);
+  }
+}
+
+}  // namespace
+}  // namespace pb
