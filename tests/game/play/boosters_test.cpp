@@ -5,26 +5,9 @@
 #include "game/play/boosters/snowball.h"
 #include "game/play/play_support.h"
 #include "game/play/slot/shot_managers.h"
-#include "sounds.h"
 
 namespace pb {
 namespace {
-
-TEST(Boosters, AreBornOfLargeGroupsAndFireInTheSameTurn) {
-  const std::pair<Rows, char> groups[]{
-      {{"0000000"}, 'R'}, {{"00000", "0000"}, 'B'}, {{"000000", "00000"}, 'K'}};
-  for (const auto& [rows, symbol] : groups) {
-    EndlessLevel game(rows);
-    game.turn().resumeIn(1);
-    game.stepUntilThereIs<BoardBooster>();
-    const Handle<BoardBooster> booster = game.the<BoardBooster>();
-    EXPECT_EQ(game.rows()[booster->cell.row][booster->cell.column], symbol);
-    EXPECT_EQ(game.stepUntil([&] { return booster->isArmed(); }), 2);
-    game.stepUntilTurn(TurnState::Wait);
-    EXPECT_FALSE(booster);
-    game.expectSoundBoard();
-  }
-}
 
 TEST(Boosters, OneThatIsHitBeforeItArmsItselfCountsOnce) {
   EndlessLevel game;

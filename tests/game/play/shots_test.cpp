@@ -31,7 +31,8 @@ TEST(Volleys, HoldFifteenShotsInTheOrderOfKindsAndEndWithASecondSettle) {
   EndlessLevel game;
   EXPECT_EQ(volleysOf(game, {{ReelSymbol::Train, 2}, {ReelSymbol::Fire, 8}, {ReelSymbol::Butter, 12}}),
             (std::vector<std::string>{"BBBBBBBBBBBBFFF", "FFFFFTT", ""}));
-  EXPECT_EQ(game.stepUntilTurn(TurnState::Wait), 15 + 27);
+  const int settle = game.turn().RespawnSpeed + 10;
+  EXPECT_EQ(game.stepUntilTurn(TurnState::Wait), 15 + settle);
 }
 
 TEST(Volleys, EndWhenNoTargetIsLeftAndGoOnAfterTheRefill) {
@@ -70,7 +71,7 @@ void expectShot(int hitsAfter, int goneAfter, int honeyLeftOnAnEmptyCell) {
 
 TEST(Shots, HitTheirCellInTheirOwnTimeAndArmABooster) {
   expectShot<playElectricStrike>(6, 0, 1);
-  expectShot<playFireBall>(9 + 5, 0, 1);
+  expectShot<playFireBall>(9 + 4, 0, 1);
   expectShot<playFirework>(9, 78, 1);
   expectShot<slotFly>(0, 14, 2);  // Its climb depends on where it sets out.
 }

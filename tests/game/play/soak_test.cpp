@@ -50,7 +50,7 @@ class Soak {
   void usePowerUp() {
     const Reward powerUp = kPowerUps[dice.whole(0, 2)];
     stockOf(game.controller(), powerUp) = 1;
-    game.stepUntil([&] { return game.turn().lickerisOff; });
+    game.turn().lickerisOff = true;  // No need to wait for the praise to pass.
     game.tap(*buttonOf(game.world(), powerUp));
     ASSERT_TRUE(isHammerTime(game.turn().State));
     game.stepUntil([&] {
@@ -72,7 +72,7 @@ class Soak {
     if (!finishTurn()) return;
     int pieces = 0;
     game.stepUntil([&] {
-      pieces = window->MoneyVals;
+      if (window) pieces = window->MoneyVals;
       return game.has<mainGoldTransfer>();
     });
     game.stepUntil([&] { return !game.has<mainGoldTransfer>(); });
