@@ -1,10 +1,12 @@
+#include "game/map/offers/not_enough_gold.h"
+#include "game/map/offers/pack_offers.h"
 #include "game/play/links.h"
 
 namespace pb::links {
 
-void offerGoldForBet(World&, Vec2) {}
+void offerGoldForBet(World& world, Vec2 at) { world.create<LifesTem>(at); }
 
-void offerPowerUp(World&, Reward, Vec2) {}
+void offerPowerUp(World& world, Reward powerUp, Vec2 at) { world.create<playTazzoTem>(at, powerUp); }
 
 void removePowerUpTutorial(World&) {}
 

@@ -1,3 +1,4 @@
+#include "game/map/offers/pack_offers.h"
 #include "game/play/play_support.h"
 #include "game/play/power_ups/golden_swarm.h"
 #include "game/play/power_ups/strikes.h"
@@ -29,6 +30,7 @@ TEST(PowerUpButtons, ArmOneAtATimeAndIgnoreAHastySecondTap) {
   game.controller().InGameIAP1_Amount = 0;
   game.tap<InGameIAP1>();
   EXPECT_FALSE(game.the<InGameIAP1>().aboutToRock);
+  EXPECT_TRUE(game.has<playTazzoTem>());
 }
 
 /// Puts the Frostfire Bolt's button in its tutorial, and taps it.

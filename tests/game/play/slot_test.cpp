@@ -1,7 +1,7 @@
-#include "game/play/slot/slot_machine.h"
-
+#include "game/map/offers/not_enough_gold.h"
 #include "game/play/play_support.h"
 #include "game/play/slot/older/of_a_kind.h"
+#include "game/play/slot/slot_machine.h"
 #include "game/play/slot/winnings.h"
 #include "game/state/refill_timer.h"
 #include "sounds.h"
@@ -93,7 +93,9 @@ TEST(Spin, NeedsTheBetAndTheLastOneStartsTheRefillTimer) {
     game.controller().Money = {gold};
     game.tap<slotPlay>();
     const bool affordable = gold == 5'000;
-    EXPECT_EQ(game.turn().State, affordable ? TurnState::Play : TurnState::Wait);
+    EXPECT_EQ(game.level().firstToutch, affordable);
+    game.tap<slotPlay>();
+    EXPECT_EQ(game.count<LifesTem>(), affordable ? 0 : 1);
     EXPECT_EQ(game.controller().Money.mantissa, affordable ? 0 : gold);
     EXPECT_TRUE(!affordable || game.the<GoldCounter>().NotEnoughGold);
   }

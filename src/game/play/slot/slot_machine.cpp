@@ -51,10 +51,7 @@ void slotPlay::takeBetLevel() {
   rewardText = withCommas(bet.gold);
 }
 
-bool slotPlay::accepts() const {
-  return turnOf(world()).isWaiting() && !exists<miniWinningsScreen>() &&
-         !links::notEnoughGoldWindowIsOpen(world());
-}
+bool slotPlay::accepts() const { return turnOf(world()).isWaiting() && !exists<miniWinningsScreen>(); }
 
 void slotPlay::press() {
   Button::press();
