@@ -1,0 +1,71 @@
+#include "game/level_screens/tutorials/level_tutorials.h"
+
+#include "art/level_screens.h"
+#include "game/level/pieces/donut.h"
+#include "game/level/turn/turn_machine.h"
+
+namespace pb {
+
+using Pointing = BobbingArrow::Pointing;
+
+void LevelTutorial::open(Vec2 centre, const Darkness& darkness, Lesson taught) {
+  holdBoard();
+  dark = darkness;
+  present(centre, std::move(taught));
+}
+
+void LevelTutorial::holdBoard() const { turnOf(world()).State = TurnState::Busy; }
+
+// The level opens underneath and ends its first turn in "Wait", so the board is taken anew in every step.
+void LevelTutorial::step() {
+  holdBoard();
+  TutorialWindow::step();
+}
+
+void LevelTutorial::onGone() {
+  if (all<LevelTutorial>().count() == 1) turnOf(world()).resumeAfterTutorial();
+}
+
+void ButterflySwarmTutorial::create() {
+  open({360, 590}, {.black = 0.8, .spotlight = Rect{211, 1141, 509, kScreenHeight}},
+       {"Spin to Play!", spr_spinLesson,
+        "Each spin is one move. The reels\nfire at the candies for you. Reach\nthe goal before the moves run out!"});
+  addArrow<ButterflySwarmArrow>({360, 1064}, Pointing::Down);
+}
+
+void ButterflySwarmTutorial::onOpened() { addOk<ButterflySwarmButton>(); }
+
+void CrushGoldTut::create() {
+  open({360, 660}, {.black = 0.65, .spotlight = Rect{0, 0, 264, 109}},
+       {"Win Gold!", spr_goldLesson,
+        "Four or more of a colour pop by\nthemselves. Every candy that pops\nin a spin pays you gold!"});
+  addArrow<CrushGoldArrow>({122, 190}, Pointing::Up);
+}
+
+void CrushGoldTut::onOpened() { addOk<CrushGoldTutButton>(); }
+
+void BetTutorial::create() {
+  open({360, 600}, {.black = 0.8, .spotlight = Rect{11, 1161, 429, kScreenHeight}},
+       {"Place Your Bet!", spr_betLesson,
+        "From now on a spin costs your bet.\nRaise it with + and every candy\npays more gold!"});
+  addArrow<BetTutorialArrow>({220, 1084}, Pointing::Down);
+}
+
+void BetTutorial::onOpened() { addOk<BetTutorialButton>(); }
+
+void DonutsTutorial::create() {
+  open({360, 850}, {.black = 0.7},
+       {"Donuts!", spr_donutLesson,
+        "Donuts never pop. Clear the\ncandies under them to bring them\nall the way down!"});
+}
+
+void DonutsTutorial::onOpened() { addOk<DonutsTutorialButton>(); }
+
+void DonutsTutorial::onClosing() {
+  for (Donut& donut : all<Donut>()) {
+    donut.depth = Donut::baseDepth;
+    donut.bypassTutorial = false;
+  }
+}
+
+}  // namespace pb
