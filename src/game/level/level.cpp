@@ -48,7 +48,7 @@ void LevelBase::startCounting() {
 
 bool LevelBase::countsRemovals() const {
   return GlobalConduct && !underTutorial && !links::boardTutorialIsOpen(world()) &&
-         turn().State != TurnState::GaveUp;
+         turn().State != TurnState::GaveUp && turn().State != TurnState::RetryPanel;
 }
 
 void LevelBase::refreshGoals() {

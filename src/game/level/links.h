@@ -48,6 +48,8 @@ void openBetTutorial(World& world);
 void openDonutTutorial(World& world);
 /// Creates `IAPTutorials`.
 void openPowerUpTutorial(World& world);
+/// True while the tutorial of the spin, the gold, the bet or the donuts exists.
+[[nodiscard]] bool levelTutorialIsOpen(World& world);
 /// True while a `DonutsTutorial` exists.
 [[nodiscard]] bool donutTutorialIsOpen(World& world);
 /// True while a `newTutorials` exists.

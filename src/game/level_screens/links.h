@@ -2,14 +2,11 @@
 
 #include <optional>
 
-#include "runtime/geometry.h"
-
 // What the screens over a level need from the rest of the game. Defined in rooms/.
 
 namespace pb {
 class World;
-class Instance;
-}  // namespace pb
+}
 
 namespace pb::links {
 
@@ -19,18 +16,5 @@ void removeBoardTutorial(World& world);
 void createResultPiggyBank(World& world);
 /// `GoldenAd` of `endingScreenAd`; nothing without one.
 [[nodiscard]] std::optional<bool> endingVideoIsGolden(World& world);
-
-/// True while a `GoldShop` exists.
-[[nodiscard]] bool shopCoversLevel(World& world);
-/// Creates `GoldShop`.
-void openShopOverLevel(World& world, Vec2 at);
-/// Destroys `GoldShop`.
-void removeShopOverLevel(World& world);
-/// True while a `tazzoTem` exists.
-[[nodiscard]] bool boosterOfferCoversLevel(World& world);
-/// Creates `miniSaleTem` with `idd` 1.
-void createResultMiniSale(World& world);
-/// True while a `miniSaleTem` exists.
-[[nodiscard]] bool resultMiniSaleIsUp(World& world);
 
 }  // namespace pb::links

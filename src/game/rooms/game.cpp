@@ -10,6 +10,7 @@
 #include "game/tower/tower.h"
 #include "game/tower/tower_buttons.h"
 #include "game/tower/tower_screen.h"
+#include "game/level_screens/menu/how_to_play.h"
 
 namespace pb {
 namespace {
@@ -27,7 +28,10 @@ void populateMap(World& world) {
   world.create<AnalTest>();
 }
 
-void populateLevel(World& world) { world.create<Festival>(); }
+void populateLevel(World& world) {
+ world.create<Festival>();
+  world.create<infoButton>();
+}
 
 void populateTower(World& world) {
   world.create<TowerControll>();

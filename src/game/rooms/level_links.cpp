@@ -1,38 +1,47 @@
 #include "game/level/links.h"
+#include "game/level_screens/gold/gold_counter.h"
+#include "game/level_screens/lose/lose_panel.h"
+#include "game/level_screens/menu/level_menu.h"
+#include "game/level_screens/praise/praise_banner.h"
+#include "game/level_screens/tutorials/level_tutorials.h"
+#include "game/level_screens/tutorials/power_up_tutorial.h"
+#include "game/level_screens/win/success_banner.h"
 
 namespace pb::links {
 
 boosterParent* createMegaBooster(World&, BoosterKind, Vec2) { return nullptr; }
 
-void createLevelMenu(World&) {}
+void createLevelMenu(World& world) { world.create<Menu>(); }
 
-void createLevelGoldCounter(World&) {}
+void createLevelGoldCounter(World& world) { world.create<goldCollectDraw>(); }
 
-MoneyAmount* goldWonInLevel(World&) { return nullptr; }
+MoneyAmount* goldWonInLevel(World& world) { auto* counter = world.find<goldCollectDraw>(); return counter ? &counter->GoldShow : nullptr; }
 
-void endComboIn(World&, int) {}
+void endComboIn(World& world, int steps) { if (auto* counter = world.find<goldCollectDraw>()) counter->endComboIn(steps); }
 
-bool starMeterIsFull(World&) { return false; }
+bool starMeterIsFull(World& world) { const auto* counter = world.find<goldCollectDraw>(); return counter && counter->starMeterIsFull(); }
 
-void dischargeStarMeter(World&) {}
+void dischargeStarMeter(World& world) { world.find<goldCollectDraw>()->dischargeStarMeter(); }
 
-void showPraiseBanner(World&) {}
+void showPraiseBanner(World& world) { world.create<Licker>(); }
 
-void showSuccessBanner(World&) {}
+void showSuccessBanner(World& world) { world.create<successTem>(); }
 
-void showLosingMessage(World&) {}
+void showLosingMessage(World& world) { world.create<losingMessage>(); }
 
-void openSpinTutorial(World&) {}
+void openSpinTutorial(World& world) { world.create<ButterflySwarmTutorial>(); }
 
-void openGoldTutorial(World&) {}
+void openGoldTutorial(World& world) { world.create<CrushGoldTut>(); }
 
-void openBetTutorial(World&) {}
+void openBetTutorial(World& world) { world.create<BetTutorial>(); }
 
-void openDonutTutorial(World&) {}
+void openDonutTutorial(World& world) { world.create<DonutsTutorial>(); }
 
-void openPowerUpTutorial(World&) {}
+void openPowerUpTutorial(World& world) { world.create<IAPTutorials>(); }
 
-bool donutTutorialIsOpen(World&) { return false; }
+bool levelTutorialIsOpen(World& world) { return world.exists<LevelTutorial>(); }
+
+bool donutTutorialIsOpen(World& world) { return world.exists<DonutsTutorial>(); }
 
 bool boardTutorialIsOpen(World&) { return false; }
 

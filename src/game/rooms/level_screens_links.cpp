@@ -10,16 +10,4 @@ void createResultPiggyBank(World& world) { world.find<Level_Result_Box>()->canPr
 
 std::optional<bool> endingVideoIsGolden(World&) { return {}; }
 
-bool shopCoversLevel(World&) { return false; }
-
-void openShopOverLevel(World&, Vec2) {}
-
-void removeShopOverLevel(World&) {}
-
-bool boosterOfferCoversLevel(World&) { return false; }
-
-void createResultMiniSale(World&) {}
-
-bool resultMiniSaleIsUp(World&) { return false; }
-
 }  // namespace pb::links

@@ -7,6 +7,7 @@
 #include "game/state/objects.h"
 #include "game/tower/objects.h"
 #include "game/ui/objects.h"
+#include "game/level_screens/objects.h"
 
 namespace pb {
 
@@ -20,6 +21,7 @@ ObjectCatalogue objectCatalogue() {
   listPlayObjects(catalogue);
   listMapObjects(catalogue);
   listTowerObjects(catalogue);
+  listLevelScreenObjects(catalogue);
   return catalogue;
 }
 

@@ -1,6 +1,7 @@
 #include "game/map/offers/not_enough_gold.h"
 #include "game/map/offers/pack_offers.h"
 #include "game/play/links.h"
+#include "game/level_screens/tutorials/power_up_tutorial.h"
 
 namespace pb::links {
 
@@ -8,7 +9,7 @@ void offerGoldForBet(World& world, Vec2 at) { world.create<LifesTem>(at); }
 
 void offerPowerUp(World& world, Reward powerUp, Vec2 at) { world.create<playTazzoTem>(at, powerUp); }
 
-void removePowerUpTutorial(World&) {}
+void removePowerUpTutorial(World& world) { world.destroyAll<IAPTutorials, IAPTutorialArrow>(); }
 
 void removeGoalsHint(World&) {}
 

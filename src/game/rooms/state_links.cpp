@@ -6,6 +6,7 @@
 #include "game/map/shop/offer_grants.h"
 #include "game/map/shop/starter_pack.h"
 #include "game/state/links.h"
+#include "game/level_screens/gold/gold_counter.h"
 
 namespace pb::links {
 
@@ -17,7 +18,10 @@ void releaseLevelFrame(World& world) {
   art.releaseLedStrip();
 }
 
-void refreshGoldOnScreen(World& world) { refreshMapGold(world); }
+void refreshGoldOnScreen(World& world) {
+  refreshMapGold(world);
+  if (auto* counter = world.find<goldCollectDraw>()) counter->refresh();
+}
 
 bool notEnoughGoldWindowIsOpen(World& world) { return world.exists<LifesTem>(); }
 

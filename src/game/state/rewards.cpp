@@ -42,6 +42,13 @@ void grantReward(Progress& progress, Reward reward, int amount) {
   for (const Reward booster : kPreLevelBoosters) ++stockOf(progress, booster);
 }
 
+std::optional<Reward> powerUpToTeach(const Progress& progress) {
+  if (progress.IAP_Tutorial1 && progress.InGameIAP1_Amount > 0) return Reward::ElectricStrike;
+  if (progress.IAP_Tutorial2 && progress.InGameIAP2_Amount > 0) return Reward::FrostfireBolt;
+  if (progress.IAP_Tutorial3 && progress.InGameIAP3_Amount > 0) return Reward::GoldenButterflies;
+  return {};
+}
+
 std::string_view nameOf(Reward reward) { return itemOf(reward).name; }
 
 SpriteId iconOf(Reward reward) { return itemOf(reward).icon; }

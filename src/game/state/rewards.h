@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "game/state/progress.h"
@@ -21,6 +22,9 @@ inline constexpr std::array kPowerUps{Reward::ElectricStrike, Reward::FrostfireB
 [[nodiscard]] int& stockOf(Progress& progress, Reward reward);
 /// The caller saves.
 void grantReward(Progress& progress, Reward reward, int amount = 1);
+
+/// The first power-up in stock whose tutorial is still to show.
+[[nodiscard]] std::optional<Reward> powerUpToTeach(const Progress& progress);
 
 /// "Choco Rocket".
 [[nodiscard]] std::string_view nameOf(Reward reward);

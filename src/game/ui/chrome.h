@@ -20,6 +20,9 @@ struct Darkness {
   std::optional<Rect> spotlight{};  ///< Left clear of the black.
 };
 
+/// As a spotlight, it spares a level's top bar.
+inline constexpr Rect kTopBarArea{-100, -100, kScreenWidth + 100, 116};
+
 void darken(Canvas& canvas, const Darkness& darkness);
 
 /// Cream in a candy rim.

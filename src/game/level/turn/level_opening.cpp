@@ -5,6 +5,7 @@
 #include "game/level/pieces/booster.h"
 #include "game/level/turn/turn_machine.h"
 #include "game/play/streak/streak_bonus.h"
+#include "game/state/rewards.h"
 
 namespace pb {
 namespace {
@@ -14,10 +15,8 @@ BoosterKind boosterOf(Reward reward) {
   return reward == Reward::HoneyBomb ? BoosterKind::Bomb : BoosterKind::Cake;
 }
 
-bool powerUpTutorialIsDue(const Progress& player) {
-  return (player.IAP_Tutorial1 && player.InGameIAP1_Amount > 0) ||
-         (player.IAP_Tutorial2 && player.InGameIAP2_Amount > 0) ||
-         (player.IAP_Tutorial3 && player.InGameIAP3_Amount > 0);
+bool streakBonusIsDue(const Controller& player) {
+  return player.lv_passed >= Controller::StreakLvGet && player.CurrentStreak > 0;
 }
 
 }  // namespace
@@ -47,14 +46,20 @@ void TurnMachine::placeBroughtBooster() {
 }
 
 void TurnMachine::openFirstTurn() {
-  const Controller& player = controller();
-  if (powerUpTutorialIsDue(player)) {
-    links::openPowerUpTutorial(world());
-  } else if (player.lv_passed >= Controller::StreakLvGet && player.CurrentStreak > 0) {
-    instance_create<StreakController>();
-  } else {
-    endTurnIn(5);
-  }
+  if (!powerUpToTeach(controller()) && !streakBonusIsDue(controller())) return endTurnIn(5);
+  // Either would fight a level's tutorial for the state of the turn.
+  waitsForTutorial = links::levelTutorialIsOpen(world());
+  if (!waitsForTutorial) startOpeningShow();
+}
+
+void TurnMachine::startOpeningShow() {
+  if (powerUpToTeach(controller())) return links::openPowerUpTutorial(world());
+  instance_create<StreakController>();
+}
+
+void TurnMachine::resumeAfterTutorial() {
+  if (std::exchange(waitsForTutorial, false)) return startOpeningShow();
+  State = boostersHeld.empty() ? TurnState::Wait : TurnState::IAPsGive;
 }
 
 }  // namespace pb

@@ -41,6 +41,8 @@ class TurnMachine : public BoardActor, public TurnPace {
   void applyGravity();
   /// Opens a lost level again, once the moves bought for it are all there.
   void reopen();
+  /// A level's tutorial has gone: the player gets the board, unless the opening still needs it.
+  void resumeAfterTutorial();
   void scr_ChooseDificulty(Difficulty difficulty);
 
   [[nodiscard]] bool isWaiting() const { return State == TurnState::Wait; }
@@ -111,6 +113,8 @@ class TurnMachine : public BoardActor, public TurnPace {
   void takeBroughtBoosters();
   void placeBroughtBooster();
   void openFirstTurn();
+  /// A power-up's tutorial, or else the streak bonus.
+  void startOpeningShow();
 
   // turn_machine.cpp
   void resume();
@@ -141,6 +145,7 @@ class TurnMachine : public BoardActor, public TurnPace {
   Rules rules;
   std::vector<BoosterKind> boostersHeld;  ///< Brought into the level and still to place, in order.
   bool VideoBoosterHold = false;          ///< The last of them was won by the retry video.
+  bool waitsForTutorial = false;  ///< The opening show is due, and starts when that has gone.
   bool DonutCheck = true;                 ///< Due in this settle.
   bool DoubleCheckLoss = true;            ///< The first loss gets a second look.
   int ColorsBorrowed = 0;

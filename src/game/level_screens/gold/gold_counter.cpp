@@ -5,6 +5,7 @@
 #include "game/effects/links.h"
 #include "game/level/goals/combo_counter.h"
 #include "game/state/text.h"
+#include "game/play/streak/bonus_lightning.h"
 #include "sounds.h"
 
 namespace pb {
@@ -44,7 +45,7 @@ void goldCollectDraw::gatherSpark() {
   scatter(Layer::PlaySystemQ, fx().starLoadedUpP, kStarMeter, 50);
   emit(Layer::PlaySystemQ, fx().starSparkP, kStarMeter);
   if (--StarsLoad > 0) return sparkTimer.set(random().real(3, 10));
-  // STARLIGHT
+  instance_create<starLightingController>();
   StarsLoad = kSparks;
   Lv1 = 0;
 }

@@ -8,10 +8,10 @@
 #include "game/level/level.h"
 #include "game/level/pieces/booster.h"
 #include "game/level/pieces/candy.h"
-#include "game/level_screens/links.h"
 #include "game/level_screens/lose/lose_panel.h"
 #include "game/state/analytics.h"
 #include "game/state/text.h"
+#include "game/map/shop/gold_shop.h"
 #include "sounds.h"
 
 namespace pb {
@@ -61,7 +61,7 @@ bool BuyExtraMoves::accepts() const { return losePanelIsUncovered(world()); }
 
 void BuyExtraMoves::activate() {
   if (controller().Diamonds < price) {
-    links::openShopOverLevel(world(), position());
+    instance_create<GoldShop>(position());
     playEffect(snd_Deny);
     return;
   }

@@ -5,12 +5,13 @@
 #include "art/ui.h"
 #include "game/level/level.h"
 #include "game/level/turn/turn_machine.h"
-#include "game/level_screens/links.h"
 #include "game/level_screens/lose/continue_offer.h"
 #include "game/level_screens/menu/quit_dialog.h"
 #include "game/state/ads.h"
 #include "game/state/analytics.h"
 #include "game/state/text.h"
+#include "game/map/shop/gold_shop.h"
+#include "game/map/offers/level_videos.h"
 #include "sounds.h"
 
 namespace pb {
@@ -107,11 +108,11 @@ void Level_Result_BoxLose::step() {
 void Level_Result_BoxLose::offerWaysOn() {
   addControl<X_ButtonLose>({665, 215});
   addControl<BuyExtraMoves>({PrePlayAdShow ? 195.0 : 360.0, kOfferRow});
-  // CONTINUEVIDEO
+  if (PrePlayAdShow) addControl<continuePlayAd>({});
 }
 
 void Level_Result_BoxLose::onClose() {
-  links::removeShopOverLevel(world());
+  destroyAll<GoldShop>();
   destroy();
 }
 
@@ -148,7 +149,7 @@ bool X_ButtonLose::accepts() const { return losePanelIsUncovered(world()); }
 void X_ButtonLose::activate() { instance_create<EndGameAsk>(); }
 
 bool losePanelIsUncovered(World& world) {
-  return !world.exists<EndGameAsk>() && !links::shopCoversLevel(world);
+  return !world.exists<EndGameAsk, GoldShop>();
 }
 
 }  // namespace pb

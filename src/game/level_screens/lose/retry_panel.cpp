@@ -4,10 +4,11 @@
 #include "art/level_screens.h"
 #include "art/ui.h"
 #include "game/level/turn/turn_machine.h"
-#include "game/level_screens/links.h"
 #include "game/state/ads.h"
 #include "game/state/analytics.h"
 #include "game/state/fade.h"
+#include "game/map/offers/level_videos.h"
+#include "game/map/level_popup/booster_toggles.h"
 #include "sounds.h"
 
 namespace pb {
@@ -15,6 +16,16 @@ namespace {
 
 constexpr double kToggleRow = 630;
 constexpr double kButtonRow = 805;
+
+struct HandOver {
+  Reward booster;
+  bool Controller::* activated;
+  std::string_view event;
+};
+
+constexpr std::array<HandOver, 3> kHandOvers{{{Reward::ChocoRocket, &Controller::Booster1_Activated, "Retry with Rocket"},
+ {Reward::HoneyBomb, &Controller::Booster2_Activated, "Retry with Bomb"},
+ {Reward::RainbowCake, &Controller::Booster3_Activated, "Retry with Disco"}}};
 
 bool panelTakesPresses(World& world) {
   const auto* panel = world.find<LevelRetry>();
@@ -39,13 +50,15 @@ void LevelRetry::step() {
 
 void LevelRetry::addControls() {
   addControl<X_ButtonRetry>({585, 255}).action = [this] { leaveFor(Room::Level_Choose); };
-  // TOGGLES
+  addControl<IAP1>({});
+  addControl<IAP2>({});
+  addControl<IAP3>({});
   addControl<retryButton>({PrePlayAdShow ? 200.0 : 360.0, kButtonRow});
-  // RETRYVIDEO
+  if (PrePlayAdShow) addControl<retryPlayAd>({});
 }
 
 bool LevelRetry::takesPresses() const {
-  return canPress && !links::boosterOfferCoversLevel(world()) && !links::shopCoversLevel(world());
+  return canPress && !togglesAreCovered(world());
 }
 
 void LevelRetry::leaveFor(RoomId room) {
@@ -69,7 +82,11 @@ void retryButton::create() {
 bool retryButton::accepts() const { return panelTakesPresses(world()); }
 
 void retryButton::activate() {
-  // TAKETOGGLES
+  for (const HandOver& handOver : kHandOvers) {
+    if (!boosterIsTicked(world(), handOver.booster)) continue;
+    controller().*handOver.activated = true;
+    scr_tazzoAnal(world(), handOver.event, "at lv", controller().idd);
+  }
   scr_tazzoAnal(world(), "Retry Level", "at lv", controller().idd);
   playEffect(snd_ArtButton);
   find<LevelRetry>()->leaveFor(Room::Play);

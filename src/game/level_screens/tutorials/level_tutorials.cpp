@@ -38,7 +38,7 @@ void ButterflySwarmTutorial::onOpened() { addOk<ButterflySwarmButton>(); }
 void CrushGoldTut::create() {
   open({360, 660}, {.black = 0.65, .spotlight = Rect{0, 0, 264, 109}},
        {"Win Gold!", spr_goldLesson,
-        "Four or more of a colour pop by\nthemselves. Every candy that pops\nin a spin pays you gold!"});
+        "Four or more of a colour pop when\nthey touch. Every candy that pops\nin a spin pays you gold!"});
   addArrow<CrushGoldArrow>({122, 190}, Pointing::Up);
 }
 
@@ -62,10 +62,7 @@ void DonutsTutorial::create() {
 void DonutsTutorial::onOpened() { addOk<DonutsTutorialButton>(); }
 
 void DonutsTutorial::onClosing() {
-  for (Donut& donut : all<Donut>()) {
-    donut.depth = Donut::baseDepth;
-    donut.bypassTutorial = false;
-  }
+  for (Donut& donut : all<Donut>()) donut.leaveTutorial();
 }
 
 }  // namespace pb

@@ -6,6 +6,8 @@
 #include "game/level_screens/win/rate_popup.h"
 #include "game/level_screens/win/result_box.h"
 #include "game/state/analytics.h"
+#include "game/map/shop/gold_shop.h"
+#include "game/map/shop/mini_sale.h"
 #include "sounds.h"
 
 namespace pb {
@@ -25,11 +27,11 @@ void ResultButton::join(double column, Style look) {
   step();
 }
 
-void ResultButton::step() { y = links::resultMiniSaleIsUp(world()) ? 1140 : 1090; }
+void ResultButton::step() { y = exists<miniSaleTem>() ? 1140 : 1090; }
 
 bool ResultButton::accepts() const {
   const auto* box = find<Level_Result_Box>();
-  return box && box->endingButtonCanPress && !exists<rateTem>() && !links::shopCoversLevel(world());
+  return box && box->endingButtonCanPress && !exists<rateTem, GoldShop>();
 }
 
 void FacebookShare::create() { join(210, {.picture = spr_buttonBlue, .size = kPlateSize, .label = "Share"}); }

@@ -2,9 +2,9 @@
 
 #include "art/level_screens.h"
 #include "game/effects/screen_shake.h"
-#include "game/level_screens/links.h"
 #include "game/level_screens/win/result_box.h"
 #include "game/ui/chrome.h"
+#include "game/map/shop/gold_shop.h"
 #include "sounds.h"
 
 namespace pb {
@@ -44,7 +44,7 @@ void ResultStar::burst() {
 
 void ResultStar::shine() {
   shineTimer.set(fxRandom().real(25, 50));
-  if (links::shopCoversLevel(world())) return;
+  if (exists<GoldShop>()) return;
   scatter(Layer::PlaySystemQ, fx().sizerShineP, position(), kSparkReach);
   scatter(Layer::PlaySystemQ, fx().starRewardP2, position(), kSparkReach, 15);
 }

@@ -4,12 +4,12 @@
 #include "art/level_screens.h"
 #include "art/ui.h"
 #include "game/level_screens/gold/gold_counter.h"
-#include "game/level_screens/links.h"
 #include "game/level_screens/win/result_box.h"
 #include "game/level_screens/win/result_buttons.h"
 #include "game/level_screens/win/result_star.h"
 #include "game/state/text.h"
 #include "game/ui/chrome.h"
+#include "game/map/shop/mini_sale.h"
 
 namespace pb {
 namespace {
@@ -44,7 +44,7 @@ void tazzoRewards::fillPiggyBank() const {
 void tazzoRewards::readGold() {
   const auto* counter = find<goldCollectDraw>();
   const MoneyAmount finalGoldGive = counter ? counter->GoldShow : MoneyAmount{};
-  if (controller().idd >= Controller::firstTryLv) links::createResultMiniSale(world());
+  if (controller().idd >= Controller::firstTryLv) instance_create<miniSaleTem>();
   rewardText = "+" + finalGoldGive.text();
   scr_infiniteLevelsSave(world());
 }
