@@ -65,10 +65,17 @@ await test -s "$XDG_DATA_HOME/plumbreeze-test/PB.ini"
 stop
 [[ ! -e $saved ]] || fail "the test build wrote $saved"
 
-echo "The player's game starts, saves and quits"
+echo "The player's game starts, answers clicks, saves and quits"
 start "$game" --seed 1
 await grep -qx 'GotoFirstRoom=0' "$saved"
-click 360 640
+# The tutorial's "Ok" and then the spin button, until the first move has counted as an attempt.
+spins() {
+  click 360 850
+  sleep 0.4
+  click 360 1210
+  grep -qx 'lvPassingAttempts1=1' "$saved"
+}
+await spins
 stop
 
 echo "What cannot work is refused"

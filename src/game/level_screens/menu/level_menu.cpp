@@ -24,10 +24,12 @@ void removeColumn(World& world) { world.destroyAll<SoundSwitch, EndGameButton>()
 
 void Menu::create() {
   moveTo({676, 1112});
-  depth = Depth::kMenu;
   sprite = spr_menuButton;
+  depth = Depth::kMenu;
   touchable = true;
 }
+
+void Menu::step() { depth = isOpen() ? Depth::kMenu : Depth::kLevelControls - 1; }
 
 bool Menu::isOpen() const { return turn().State == TurnState::Menu; }
 

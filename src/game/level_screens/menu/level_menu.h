@@ -9,6 +9,7 @@ namespace pb {
 class Menu final : public BoardActor {
  private:
   void create() override;
+  void step() override;
   void release() override;
   void pressAnywhere() override;
   void draw(Canvas& canvas) const override;

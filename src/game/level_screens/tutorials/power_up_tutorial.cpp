@@ -9,7 +9,7 @@
 namespace pb {
 
 void IAPTutorials::create() {
-  depth = Depth::kTutorial;
+  depth = -30;  // Over the pieces, and under the button once that has lifted itself.
   turnOf(world()).State = TurnState::IAPTutorial;
   const std::optional<Reward> idd = powerUpToTeach(controller());
   if (!idd) return;
