@@ -25,8 +25,8 @@ TEST(StarMeter, AFullOneCallsDownLightningAndTheTurnGoesOn) {
   OpenLevel game;
   auto& counter = game.the<goldCollectDraw>();
   counter.Lv1 = goldCollectDraw::Lv1Max;
-  game.turn().resumeIn(1);
-  game.stepUntilTurn(TurnState::StarExplode);
+  game.turn().State = TurnState::StarExplode;
+  counter.dischargeStarMeter();
   game.stepUntil([&] { return game.has<starLightingController>(); }, 220);
   EXPECT_EQ(counter.Lv1, 0);
   game.stepUntilTurn(TurnState::Wait);

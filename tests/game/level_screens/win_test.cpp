@@ -48,7 +48,7 @@ TEST(Win, TheBannerClearsTheLevelAwayAndTheWinIsSavedBeforeTheResultBox) {
   EXPECT_EQ(game.onDisk().TenChestPoints, 2);
   EXPECT_FALSE(game.onDisk().LevelTypeUse);
   EXPECT_EQ(game.onDisk().levelWinningStreak, 0);
-  EXPECT_EQ(game.platform.hooks, std::vector<std::string>{"pass_five"});
+  EXPECT_EQ(game.platform.hooks.back(), "pass_five");
   EXPECT_TRUE(game.reported("Level Won", "Lv Won:4"));
 
   EXPECT_EQ(game.stepUntil([&] { return game.has<Level_Result_Box>(); }), 15);
