@@ -54,7 +54,7 @@ void BetTutorial::create() {
 void BetTutorial::onOpened() { addOk<BetTutorialButton>(); }
 
 void DonutsTutorial::create() {
-  open({360, 850}, {.black = 0.7},
+  open({360, 950}, {.black = 0.7},
        {"Donuts!", spr_donutLesson,
         "Donuts never pop. Clear the\ncandies under them to bring them\nall the way down!"});
 }
