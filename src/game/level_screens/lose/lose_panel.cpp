@@ -7,11 +7,11 @@
 #include "game/level/turn/turn_machine.h"
 #include "game/level_screens/lose/continue_offer.h"
 #include "game/level_screens/menu/quit_dialog.h"
+#include "game/map/offers/level_videos.h"
+#include "game/map/shop/gold_shop.h"
 #include "game/state/ads.h"
 #include "game/state/analytics.h"
 #include "game/state/text.h"
-#include "game/map/shop/gold_shop.h"
-#include "game/map/offers/level_videos.h"
 #include "sounds.h"
 
 namespace pb {
@@ -126,7 +126,7 @@ void Level_Result_BoxLose::draw(Canvas& canvas) const {
   draw_outline(canvas, Vec2{176, 86} + fall, withCommas(controller().Diamonds),
                {.font = font28, .maxWidth = 136});
 
-  canvas.text("So close! Still to collect:", Vec2{360, 325} + fall, {.font = font25, .colour = kInk});
+  canvas.text("Still to collect:", Vec2{360, 325} + fall, {.font = font25, .colour = kInk});
   drawInset(canvas, Rect{100, 362, 620, 512}.movedBy(fall));
   drawElementRow(canvas, 435 + fall.y);
   canvas.text("Play on with five more moves?", Vec2{360, 552} + fall, {.font = font25, .colour = kInk});
@@ -148,8 +148,6 @@ bool X_ButtonLose::accepts() const { return losePanelIsUncovered(world()); }
 
 void X_ButtonLose::activate() { instance_create<EndGameAsk>(); }
 
-bool losePanelIsUncovered(World& world) {
-  return !world.exists<EndGameAsk, GoldShop>();
-}
+bool losePanelIsUncovered(World& world) { return !world.exists<EndGameAsk, GoldShop>(); }
 
 }  // namespace pb
