@@ -2,6 +2,7 @@
 
 #include "game/effects/art_holder.h"
 #include "game/level/level.h"
+#include "game/level_screens/menu/how_to_play.h"
 #include "game/level_screens/menu/sound_switches.h"
 #include "game/map/layout.h"
 #include "game/map/screen/map_screen.h"
@@ -10,7 +11,6 @@
 #include "game/tower/tower.h"
 #include "game/tower/tower_buttons.h"
 #include "game/tower/tower_screen.h"
-#include "game/level_screens/menu/how_to_play.h"
 
 namespace pb {
 namespace {
@@ -29,7 +29,7 @@ void populateMap(World& world) {
 }
 
 void populateLevel(World& world) {
- world.create<Festival>();
+  world.create<Festival>();
   world.create<infoButton>();
 }
 

@@ -15,11 +15,19 @@ void createLevelMenu(World& world) { world.create<Menu>(); }
 
 void createLevelGoldCounter(World& world) { world.create<goldCollectDraw>(); }
 
-MoneyAmount* goldWonInLevel(World& world) { auto* counter = world.find<goldCollectDraw>(); return counter ? &counter->GoldShow : nullptr; }
+MoneyAmount* goldWonInLevel(World& world) {
+  auto* counter = world.find<goldCollectDraw>();
+  return counter ? &counter->GoldShow : nullptr;
+}
 
-void endComboIn(World& world, int steps) { if (auto* counter = world.find<goldCollectDraw>()) counter->endComboIn(steps); }
+void endComboIn(World& world, int steps) {
+  if (auto* counter = world.find<goldCollectDraw>()) counter->endComboIn(steps);
+}
 
-bool starMeterIsFull(World& world) { const auto* counter = world.find<goldCollectDraw>(); return counter && counter->starMeterIsFull(); }
+bool starMeterIsFull(World& world) {
+  const auto* counter = world.find<goldCollectDraw>();
+  return counter && counter->starMeterIsFull();
+}
 
 void dischargeStarMeter(World& world) { world.find<goldCollectDraw>()->dischargeStarMeter(); }
 

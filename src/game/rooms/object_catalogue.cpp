@@ -1,13 +1,13 @@
 #include "game/effects/objects.h"
 #include "game/level/objects.h"
+#include "game/level_screens/objects.h"
 #include "game/map/objects.h"
+#include "game/map/shop/objects.h"
 #include "game/play/objects.h"
 #include "game/rooms/game.h"
-#include "game/map/shop/objects.h"
 #include "game/state/objects.h"
 #include "game/tower/objects.h"
 #include "game/ui/objects.h"
-#include "game/level_screens/objects.h"
 
 namespace pb {
 

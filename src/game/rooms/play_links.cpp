@@ -1,7 +1,7 @@
+#include "game/level_screens/tutorials/power_up_tutorial.h"
 #include "game/map/offers/not_enough_gold.h"
 #include "game/map/offers/pack_offers.h"
 #include "game/play/links.h"
-#include "game/level_screens/tutorials/power_up_tutorial.h"
 
 namespace pb::links {
 

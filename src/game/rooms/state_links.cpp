@@ -1,12 +1,12 @@
 #include "game/effects/art_holder.h"
 #include "game/level/level.h"
+#include "game/level_screens/gold/gold_counter.h"
 #include "game/map/links.h"
 #include "game/map/offers/not_enough_gold.h"
 #include "game/map/screen/map_screen.h"
 #include "game/map/shop/offer_grants.h"
 #include "game/map/shop/starter_pack.h"
 #include "game/state/links.h"
-#include "game/level_screens/gold/gold_counter.h"
 
 namespace pb::links {
 

@@ -100,8 +100,8 @@ TEST(ContinueOffer, PriceAndGoodsFollowTheTierThePurseAndTheCandiesLeft) {
 
 TEST(ContinueOffer, BoughtBoostersPassDonutsBy) {
   const Rows scanned{"ddd", "012"};
-  const Rows drawnAtRandom{"dddddddd", "dddddddd", "dddddddd", "dddddddd", "dddddddd", "01230123", "23012301",
-                           "01......"};
+  const Rows drawnAtRandom{"dddddddd", "dddddddd", "dddddddd", "dddddddd",
+                           "dddddddd", "01230123", "23012301", "01......"};
   for (const Rows& board : {scanned, drawnAtRandom}) {
     OpenLevel game;
     game.lay(board);

@@ -26,7 +26,8 @@ void enterFirstDonutLevel(TestLevel& game, int streak) {
 }
 
 TEST(LevelTutorials, EachOfTheFirstLevelsIsHeldUntilItsTutorialHasGone) {
-  for (const auto& [level, name] : {std::pair{1, "ButterflySwarmTutorial"}, {2, "CrushGoldTut"}, {3, "BetTutorial"}}) {
+  for (const auto& [level, name] :
+       {std::pair{1, "ButterflySwarmTutorial"}, {2, "CrushGoldTut"}, {3, "BetTutorial"}}) {
     TestLevel game;
     game.enterLevel(level);
     game.step(4);

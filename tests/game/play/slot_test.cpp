@@ -1,3 +1,4 @@
+#include "game/level_screens/tutorials/level_tutorials.h"
 #include "game/map/offers/not_enough_gold.h"
 #include "game/play/play_support.h"
 #include "game/play/slot/older/of_a_kind.h"
@@ -106,6 +107,7 @@ TEST(Spin, IsFreeAndPaysUnseenOnTheFirstLevel) {
   game.enterLevel(1);
   game.step(10);
   EXPECT_FALSE(game.has<BetButton>());
+  game.the<LevelTutorial>().destroy();
   game.turn().State = TurnState::Wait;
   game.tap<slotPlay>();
   EXPECT_EQ(game.controller().Money.mantissa, 750'000);

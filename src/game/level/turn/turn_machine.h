@@ -145,7 +145,7 @@ class TurnMachine : public BoardActor, public TurnPace {
   Rules rules;
   std::vector<BoosterKind> boostersHeld;  ///< Brought into the level and still to place, in order.
   bool VideoBoosterHold = false;          ///< The last of them was won by the retry video.
-  bool waitsForTutorial = false;  ///< The opening show is due, and starts when that has gone.
+  bool waitsForTutorial = false;          ///< The opening show is due, and starts when that has gone.
   bool DonutCheck = true;                 ///< Due in this settle.
   bool DoubleCheckLoss = true;            ///< The first loss gets a second look.
   int ColorsBorrowed = 0;

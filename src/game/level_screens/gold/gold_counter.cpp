@@ -4,8 +4,8 @@
 #include "art/level_screens.h"
 #include "game/effects/links.h"
 #include "game/level/goals/combo_counter.h"
-#include "game/state/text.h"
 #include "game/play/streak/bonus_lightning.h"
+#include "game/state/text.h"
 #include "sounds.h"
 
 namespace pb {

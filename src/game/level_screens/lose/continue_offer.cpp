@@ -9,9 +9,9 @@
 #include "game/level/pieces/booster.h"
 #include "game/level/pieces/candy.h"
 #include "game/level_screens/lose/lose_panel.h"
+#include "game/map/shop/gold_shop.h"
 #include "game/state/analytics.h"
 #include "game/state/text.h"
-#include "game/map/shop/gold_shop.h"
 #include "sounds.h"
 
 namespace pb {

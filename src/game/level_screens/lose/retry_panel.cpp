@@ -4,11 +4,11 @@
 #include "art/level_screens.h"
 #include "art/ui.h"
 #include "game/level/turn/turn_machine.h"
+#include "game/map/level_popup/booster_toggles.h"
+#include "game/map/offers/level_videos.h"
 #include "game/state/ads.h"
 #include "game/state/analytics.h"
 #include "game/state/fade.h"
-#include "game/map/offers/level_videos.h"
-#include "game/map/level_popup/booster_toggles.h"
 #include "sounds.h"
 
 namespace pb {
@@ -16,16 +16,6 @@ namespace {
 
 constexpr double kToggleRow = 630;
 constexpr double kButtonRow = 805;
-
-struct HandOver {
-  Reward booster;
-  bool Controller::* activated;
-  std::string_view event;
-};
-
-constexpr std::array<HandOver, 3> kHandOvers{{{Reward::ChocoRocket, &Controller::Booster1_Activated, "Retry with Rocket"},
- {Reward::HoneyBomb, &Controller::Booster2_Activated, "Retry with Bomb"},
- {Reward::RainbowCake, &Controller::Booster3_Activated, "Retry with Disco"}}};
 
 bool panelTakesPresses(World& world) {
   const auto* panel = world.find<LevelRetry>();
@@ -57,9 +47,7 @@ void LevelRetry::addControls() {
   if (PrePlayAdShow) addControl<retryPlayAd>({});
 }
 
-bool LevelRetry::takesPresses() const {
-  return canPress && !togglesAreCovered(world());
-}
+bool LevelRetry::takesPresses() const { return canPress && !togglesAreCovered(world()); }
 
 void LevelRetry::leaveFor(RoomId room) {
   if (std::exchange(canPress, false)) instance_create<Transicion>({}, room);
@@ -82,10 +70,9 @@ void retryButton::create() {
 bool retryButton::accepts() const { return panelTakesPresses(world()); }
 
 void retryButton::activate() {
-  for (const HandOver& handOver : kHandOvers) {
-    if (!boosterIsTicked(world(), handOver.booster)) continue;
-    controller().*handOver.activated = true;
-    scr_tazzoAnal(world(), handOver.event, "at lv", controller().idd);
+  constexpr std::array kEvents{"Retry with Rocket", "Retry with Bomb", "Retry with Disco"};
+  for (const std::size_t booster : activateTickedBoosters(world())) {
+    scr_tazzoAnal(world(), kEvents[booster], "at lv", controller().idd);
   }
   scr_tazzoAnal(world(), "Retry Level", "at lv", controller().idd);
   playEffect(snd_ArtButton);

@@ -29,7 +29,8 @@ void LevelTutorial::onGone() {
 void ButterflySwarmTutorial::create() {
   open({360, 590}, {.black = 0.8, .spotlight = Rect{211, 1141, 509, kScreenHeight}},
        {"Spin to Play!", spr_spinLesson,
-        "Each spin is one move. The reels\nfire at the candies for you. Reach\nthe goal before the moves run out!"});
+        "Each spin is one move. The reels\nfire at the candies for you. Reach\nthe goal before the moves run "
+        "out!"});
   addArrow<ButterflySwarmArrow>({360, 1064}, Pointing::Down);
 }
 

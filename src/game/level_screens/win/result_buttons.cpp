@@ -5,9 +5,9 @@
 #include "game/level_screens/links.h"
 #include "game/level_screens/win/rate_popup.h"
 #include "game/level_screens/win/result_box.h"
-#include "game/state/analytics.h"
 #include "game/map/shop/gold_shop.h"
 #include "game/map/shop/mini_sale.h"
+#include "game/state/analytics.h"
 #include "sounds.h"
 
 namespace pb {

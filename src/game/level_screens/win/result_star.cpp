@@ -3,8 +3,8 @@
 #include "art/level_screens.h"
 #include "game/effects/screen_shake.h"
 #include "game/level_screens/win/result_box.h"
-#include "game/ui/chrome.h"
 #include "game/map/shop/gold_shop.h"
+#include "game/ui/chrome.h"
 #include "sounds.h"
 
 namespace pb {

@@ -7,9 +7,9 @@
 #include "game/level_screens/win/result_box.h"
 #include "game/level_screens/win/result_buttons.h"
 #include "game/level_screens/win/result_star.h"
+#include "game/map/shop/mini_sale.h"
 #include "game/state/text.h"
 #include "game/ui/chrome.h"
-#include "game/map/shop/mini_sale.h"
 
 namespace pb {
 namespace {

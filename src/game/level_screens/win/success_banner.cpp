@@ -31,7 +31,7 @@ constexpr int kFirstStreakLevel = 5;
 
 struct Milestone {
   int level;
-  bool Progress::* sent;
+  bool Progress::*sent;
   std::string_view notification;
 };
 

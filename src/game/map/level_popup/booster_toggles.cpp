@@ -7,7 +7,6 @@
 #include "game/map/offers/pack_offers.h"
 #include "game/map/shop/gold_shop.h"
 #include "game/map/tutorials/pre_level_tutorials.h"
-#include "game/state/analytics.h"
 #include "game/state/rewards.h"
 #include "game/state/text.h"
 #include "game/ui/chrome.h"
@@ -19,17 +18,9 @@ namespace {
 constexpr double kRowInPopUp = 490;
 constexpr double kRowInRetryPanel = 630;
 
-struct HandOver {
-  Reward booster;
-  bool Controller::*activated;
-  std::string_view event;
-};
-
-constexpr HandOver kHandOvers[] = {
-    {Reward::ChocoRocket, &Controller::Booster1_Activated, "BOOSTER USE:Rocket"},
-    {Reward::HoneyBomb, &Controller::Booster2_Activated, "BOOSTER USE:Bomb"},
-    {Reward::RainbowCake, &Controller::Booster3_Activated, "BOOSTER USE:RainbowCake"},
-};
+/// In the order of `kPreLevelBoosters`.
+constexpr std::array kActivatedFlags{&Controller::Booster1_Activated, &Controller::Booster2_Activated,
+                                     &Controller::Booster3_Activated};
 
 BoosterToggle* toggleOf(World& world, Reward booster) {
   for (BoosterToggle& toggle : world.all<BoosterToggle>()) {
@@ -87,13 +78,14 @@ bool boosterIsTicked(World& world, Reward booster) {
   return toggle && toggle->selected;
 }
 
-void activateTickedBoosters(World& world) {
-  Controller& game = controllerOf(world);
-  for (const HandOver& handOver : kHandOvers) {
-    if (!boosterIsTicked(world, handOver.booster)) continue;
-    game.*handOver.activated = true;
-    scr_tazzoAnal(world, handOver.event, "at LV: ", game.lv_passed);
+std::vector<std::size_t> activateTickedBoosters(World& world) {
+  std::vector<std::size_t> ticked;
+  for (std::size_t place = 0; place < kPreLevelBoosters.size(); ++place) {
+    if (!boosterIsTicked(world, kPreLevelBoosters[place])) continue;
+    controllerOf(world).*kActivatedFlags[place] = true;
+    ticked.push_back(place);
   }
+  return ticked;
 }
 
 bool togglesAreCovered(World& world) {

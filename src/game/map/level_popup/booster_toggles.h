@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/ui/button.h"
 
 namespace pb {
@@ -50,8 +52,8 @@ class IAP3 final : public BoosterToggle {
 /// Ticks the toggle of a booster that was just bought.
 void tickBoosterToggle(World& world, Reward booster);
 [[nodiscard]] bool boosterIsTicked(World& world, Reward booster);
-/// Sets the activated flag of each ticked booster, and reports its use.
-void activateTickedBoosters(World& world);
+/// Sets the activated flag of each ticked booster, and gives their places in `kPreLevelBoosters`.
+std::vector<std::size_t> activateTickedBoosters(World& world);
 
 /// True while the shop, a booster offer or a pre-level tutorial lies over the toggles and their panel.
 [[nodiscard]] bool togglesAreCovered(World& world);

@@ -84,7 +84,10 @@ void actualPlay::create() {
 bool actualPlay::accepts() const { return !togglesAreCovered(world()) && !exists<Transicion>(); }
 
 void actualPlay::activate() {
-  activateTickedBoosters(world());
+  constexpr std::array kEvents{"BOOSTER USE:Rocket", "BOOSTER USE:Bomb", "BOOSTER USE:RainbowCake"};
+  for (const std::size_t booster : activateTickedBoosters(world())) {
+    scr_tazzoAnal(world(), kEvents[booster], "at LV: ", controller().lv_passed);
+  }
   scr_tazzoAnal(world(), "Level Started", "Lv Start:", controller().idd);
   playEffect(snd_ArtButton);
   instance_create<Transicion>({}, Room::Play);
