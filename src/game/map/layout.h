@@ -3,6 +3,7 @@
 #include "runtime/geometry.h"
 
 // Where things stand on the map. No two controls overlap while each keeps to the size given beside it.
+// All lie at `Depth::kScreenControls` or `Depth::kTopBar`: the level pop-up is only just in front of those.
 
 namespace pb::MapLayout {
 

@@ -24,7 +24,7 @@ bool boxIsInHand(World& world) { return world.exists<CherryTemDetails, CherryBox
 }  // namespace
 
 void cherryButton::create() {
-  depth = -51;
+  depth = Depth::kTopBar;
   moveTo(MapLayout::kCherryButton);
   setUp({.size = {180, 80}, .actsOnPress = true});
 }
