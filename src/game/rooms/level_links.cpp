@@ -6,6 +6,7 @@
 #include "game/level_screens/tutorials/level_tutorials.h"
 #include "game/level_screens/tutorials/power_up_tutorial.h"
 #include "game/level_screens/win/success_banner.h"
+#include "game/map/offers/booster_video.h"
 
 namespace pb::links {
 
@@ -55,7 +56,7 @@ bool boardTutorialIsOpen(World&) { return false; }
 
 void countMoveForGoalsHint(World&) {}
 
-void createBoosterVideoButton(World&) {}
+void createBoosterVideoButton(World& world) { world.create<inGameBoosterAdButton>(); }
 
 void recheckQuests(World&) {}
 

@@ -93,7 +93,7 @@ void BuyExtraMoves::drawFace(Canvas& canvas) const {
   drawIcon(canvas, spr_iconDiamond, {x + 12, y - 5}, 58);
   draw_outline(canvas, {x + 74, y - 5}, std::to_string(price), {.font = font32});
   if (!SaleId) return;
-  const Vec2 badge{x + 136, y - 44};
+  const Vec2 badge{x + 152, y - 52};
   canvas.sprite(spr_continueSale, badge);
   draw_outline(canvas, badge, "-30%", {.font = font21});
 }
