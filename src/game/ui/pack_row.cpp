@@ -4,7 +4,6 @@
 #include "art/ui.h"
 #include "game/state/analytics.h"
 #include "game/state/rewards.h"
-#include "game/state/text.h"
 #include "game/ui/chrome.h"
 #include "sounds.h"
 
@@ -37,7 +36,7 @@ void PackRow::draw(Canvas& canvas) const {
   const Rect well = Rect::around({kScreenCentre.x, y}, 450, 116);
   drawInset(canvas, well);
   drawIcon(canvas, iconOf(packs.goods), {well.left + 62, y}, 96);
-  draw_outline(canvas, {well.left + 160, y}, std::to_string(units()) + "x", {.font = font37});
+  canvas.text(std::to_string(units()) + "x", {well.left + 160, y}, {.font = font37, .colour = kInk});
   Button::draw(canvas);
 }
 

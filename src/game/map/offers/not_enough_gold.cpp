@@ -98,7 +98,7 @@ void LifeAd::grant() {
 void LifeAd::draw(Canvas& canvas) const {
   VideoOffer::draw(canvas);
   drawIcon(canvas, spr_iconCoin, {x - 84, y - 80}, 48);
-  draw_outlineC2(canvas, {x + 24, y - 80}, "+1 Million", rgb(0x7a3f00), rgb(0x7a3f00), {.font = font25});
+  canvas.text("+1 Million", {x + 22, y - 80}, {.font = font28, .colour = kInk});
 }
 
 }  // namespace pb

@@ -78,16 +78,16 @@ void casualSale::scr_casualSale(Canvas& canvas) const {
   const double labels = y - 70;
 
   canvas.sprite(spr_diamondHeap, {150, y - 142}, {.frame = idd - 1, .scale = 0.9});
-  draw_outline(canvas, {150, labels}, times(goods.diamonds), {.font = font28});
+  canvas.text(times(goods.diamonds), {150, labels}, {.font = font28, .colour = kInk});
   drawIcon(canvas, spr_iconGoldPile, {312, y - 142}, 116);
-  draw_outline(canvas, {312, labels}, times(goods.millionsOfGold) + "Million", {.font = font25});
+  canvas.text(times(goods.millionsOfGold) + "Million", {312, labels}, {.font = font28, .colour = kInk});
 
   drawInset(canvas, {412, y - 200, 654, y - 52});
   for (int i = 0; i < 3; ++i) {
     drawIcon(canvas, iconOf(kPreLevelBoosters[i]), {452 + 60.0 * i, y - 160}, 62);
     drawIcon(canvas, iconOf(kPowerUps[i]), {452 + 60.0 * i, y - 94}, 62);
   }
-  draw_outline(canvas, {624, y - 126}, times(goods.ofEachItem), {.font = font25, .maxWidth = 50});
+  canvas.text(times(goods.ofEachItem), {625, y - 126}, {.font = font28, .colour = kInk, .maxWidth = 44});
 
   canvas.text(goods.name, {245, y}, {.font = font37, .colour = kInk, .maxWidth = 330});
   canvas.sprite(spr_saleBadge, {62, y - 196}, {.scale = 0.82});
@@ -106,7 +106,7 @@ void casualGold::drawCard(Canvas& canvas, bool grown) const {
   if (!grown) return;
   const ShopGoods& goods = kDiamondPacks[idd - 1];
   canvas.sprite(spr_diamondHeap, {100, y - 2}, {.frame = idd - 1, .scale = 0.68});
-  draw_outline(canvas, {186, y}, std::to_string(goods.diamonds), {.font = font32});
+  draw_outline(canvas, {186, y}, std::to_string(goods.diamonds), {.font = font32, .maxWidth = 70});
   drawIcon(canvas, spr_iconCoin, {262, y}, 56);
   draw_outline(canvas, {294, y}, std::to_string(goods.millionsOfGold) + " Million",
                {.font = font25, .align = Align::Left, .maxWidth = 138});

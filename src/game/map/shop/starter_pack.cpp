@@ -101,7 +101,8 @@ void starterPackAccess::shine() {
 
 void starterPackAccess::draw(Canvas& canvas) const {
   halo.draw(canvas, position(), 300 * Size, kGold, 0.7);
-  drawIcon(canvas, spr_starterHamper, position() + Vec2{0, -6}, 200 * Size * (darkness ? style.pressed.scale : 1));
+  canvas.sprite(spr_hamperMedallion, position() + Vec2{0, -8}, {.scale = Size / kIconSize});
+  drawIcon(canvas, spr_starterHamper, position() + Vec2{0, -10}, 200 * Size * (darkness ? style.pressed.scale : 1));
   draw_outline_C(canvas, position() + Vec2{0, 65}, "Expires in", kYellow, {.font = font21});
   draw_outline_C(canvas, position() + Vec2{0, 103}, std::to_string(controller().StarterPackRemainingLevels) + " levels",
                  kYellow, {.font = font21});
