@@ -1,4 +1,4 @@
-# The game itself and, for development, the driver.
+# The game itself and, for development, the driver and the long-running players.
 
 find_package(CLI11 REQUIRED)
 
@@ -29,4 +29,12 @@ if(PLUMBREEZE_DEVELOPMENT)
   add_executable(plumbreeze-drive tools/drive/main.cpp)
   target_link_libraries(plumbreeze-drive PRIVATE drive CLI11::CLI11)
   plumbreeze_sanitize(plumbreeze-drive)
+
+  add_library(soak STATIC tools/soak/bot.cpp tools/soak/monkey.cpp tools/soak/recorded_game.cpp)
+  target_link_libraries(soak PUBLIC drive)
+  plumbreeze_sanitize(soak)
+
+  add_executable(plumbreeze-soak tools/soak/main.cpp)
+  target_link_libraries(plumbreeze-soak PRIVATE soak CLI11::CLI11)
+  plumbreeze_sanitize(plumbreeze-soak)
 endif()

@@ -1,0 +1,59 @@
+#include "soak/recorded_game.h"
+
+#include "game/rooms/game.h"
+#include "game/state/controller.h"
+#include "game/state/rewards.h"
+#include "game/state/saved_keys.h"
+#include "platform/desktop_device.h"
+
+namespace pb::soak {
+namespace {
+
+/// Several times what the busiest volley needs; only a leak gets here.
+constexpr int kMostInstances = 1500;
+constexpr int kMostParticles = 60'000;
+
+void require(bool holds, const std::string& otherwise) {
+  if (!holds) throw Finding(otherwise);
+}
+
+}  // namespace
+
+RecordedGame::RecordedGame(const std::string& platform, std::uint64_t seed, bool adsReady,
+                           const std::filesystem::path& journey)
+    : game({.profile = profilesByName().at(platform), .seed = seed, .adsReady = adsReady}, startGame), record(journey) {
+  record << "# options: --platform " << platform << " --seed " << seed << " --ads " << (adsReady ? "ready" : "none") << '\n';
+}
+
+void RecordedGame::run(const std::string& command) {
+  record << command << std::endl;
+  const drive::Json answer = driver.execute(command);
+  require(answer["ok"], "the driver refused '" + command + "'");
+  (void)game.takeReports();
+
+  Controller& controller = controllerOf(world());
+  for (int id = 0; id <= static_cast<int>(Reward::Diamonds); ++id) {
+    const Reward item = rewardFromZero(id);
+    require(stockOf(controller, item) >= 0, std::string(nameOf(item)) + " below zero");
+  }
+  require(controller.Chips >= 0, "chips below zero");
+  require(controller.Money.mantissa >= 0, "gold below zero");
+  require(world().everyone().count() < kMostInstances, "instances pile up");
+  require(world().particles().count() < kMostParticles, "particles pile up");
+}
+
+void RecordedGame::checkSave() {
+  TextMap keys;
+  writeProgress(controllerOf(world()), keys);
+  for (Progress loaded; const auto& key : keys) {
+    require(readProgress({key}, loaded), key.first + "=" + key.second + " would not load");
+  }
+}
+
+std::string RecordedGame::describe() {
+  drive::Json state = drive::wholeState(game);
+  state.erase("saved");
+  return state.dump();
+}
+
+}  // namespace pb::soak
