@@ -84,6 +84,7 @@ void Renderer::flush() {
   }
   SDL_RenderGeometry(&renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
+  if (onBatch) onBatch(texture, vertices, indices);
   vertices.clear();
   indices.clear();
   ++cost.drawCalls;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/sdl.h"
@@ -23,6 +25,9 @@ class Renderer {
   /// Fills the target with the letterboxed frame, but does not present it.
   Cost draw(const DrawList& frame);
   void reloadTextures() { textures.reset(); }
+
+  /// If set, is shown each batch that goes to SDL.
+  std::function<void(SDL_Texture*, std::span<const SDL_Vertex>, std::span<const int>)> onBatch;
 
  private:
   void add(const Quad& quad, SDL_FPoint zoom);

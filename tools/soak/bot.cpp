@@ -10,7 +10,6 @@
 namespace pb::soak {
 namespace {
 
-constexpr int kPauseSteps = 10;
 /// After this many pauses with nothing that it knows to tap, the bot tries whatever lies in front.
 constexpr int kPatience = 12;
 
@@ -58,19 +57,24 @@ std::string pointText(Vec2 point) {
 }
 
 std::string Bot::nextCommand(drive::HeadlessGame& game) {
-  if (game.ad().showing()) return "ad watch";
+  const Move move = nextMove(game);
+  if (move.kind == Move::Kind::WatchAd) return "ad watch";
+  return move.kind == Move::Kind::Tap ? "tap " + pointText(move.at) : "step " + std::to_string(Move::kPauseSteps);
+}
+
+Bot::Move Bot::nextMove(drive::HeadlessGame& game) {
+  if (game.ad().showing()) return {Move::Kind::WatchAd};
   World& world = game.world();
-  const std::string pause = "step " + std::to_string(kPauseSteps);
-  if (std::exchange(justTapped, false)) return pause;
+  if (std::exchange(justTapped, false)) return {};
 
   std::vector<const Instance*> controls = controlsOnScreen(world);
   pausesInARow = boardIsMoving(world) ? 0 : pausesInARow + 1;
   if (pausesInARow < kPatience) std::erase_if(controls, [](const Instance* control) { return !leadsOn(*control); });
-  if (controls.empty()) return pause;
+  if (controls.empty()) return {};
 
   justTapped = true;
   if (pausesInARow >= kPatience || playerHasControl(world)) pausesInARow = 0;
-  return "tap " + pointText(pickFrom(controls) - world.view);
+  return {Move::Kind::Tap, pickFrom(controls) - world.view};
 }
 
 /// Mostly one of those that lie in front; now and then any, in case those refuse.

@@ -18,9 +18,18 @@ namespace pb::soak {
 /// A player who wants to get on: spins, watches videos, reads no window and only ever taps.
 class Bot {
  public:
+  struct Move {
+    enum class Kind { Pause, Tap, WatchAd };
+    static constexpr int kPauseSteps = 10;
+
+    Kind kind = Kind::Pause;
+    Vec2 at{};
+  };
+
   explicit Bot(std::uint64_t seed) : random(seed) {}
 
-  /// What to do next, as a command of the driver.
+  [[nodiscard]] Move nextMove(drive::HeadlessGame& game);
+  /// The same, as a command of the driver.
   [[nodiscard]] std::string nextCommand(drive::HeadlessGame& game);
 
  private:
