@@ -43,11 +43,15 @@ std::vector<Figure> measureEverything(int toLevel) {
 int main(int argc, char** argv) try {
   CLI::App app("Measures how fast Plumbreeze is.");
   int toLevel = 17;
-  const CLI::Option* summary = app.add_flag("--summary", "Print the figures as one line of JSON");
-  const CLI::Option* firstFrame = app.add_flag(kFirstFrameFlag, "Only start up, for the start-up time");
-  app.add_option("--level", toLevel, "The level that the bot plays up to")->check(CLI::Range(2, 1000))->capture_default_str();
+  bool summary = false;
+  bool firstFrame = false;
+  app.add_flag("--summary", summary, "Print the figures as one line of JSON");
+  app.add_flag(kFirstFrameFlag, firstFrame, "Only start up, for the start-up time");
+  app.add_option("--level", toLevel, "The level that the bot plays up to")
+      ->check(CLI::Range(2, 1000))
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
-  if (*firstFrame) {
+  if (firstFrame) {
     showFirstFrame();
     return 0;
   }
@@ -55,9 +59,9 @@ int main(int argc, char** argv) try {
   nlohmann::ordered_json line;
   for (const auto& [key, value, goal] : measureEverything(toLevel)) {
     line[std::string(key)] = std::round(value * 1000) / 1000;
-    if (!*summary) std::cout << std::left << std::setw(26) << key << std::setw(12) << value << goal << '\n';
+    if (!summary) std::cout << std::left << std::setw(26) << key << std::setw(12) << value << goal << '\n';
   }
-  if (*summary) std::cout << line.dump() << '\n';
+  if (summary) std::cout << line.dump() << '\n';
   return 0;
 } catch (const std::exception& problem) {
   std::cerr << "plumbreeze-bench: " << problem.what() << '\n';

@@ -57,7 +57,6 @@ TEST(Offers, EachGrantsExactlyItsGoodsForGood) {
 struct OnTheMap : testing::Test {
   OnTheMap() {
     game.enter(Room::Level_Choose);
-    if (!game.has<cherryButton>()) game.world().create<cherryButton>();
     waitForMap();
   }
   void waitForMap() {
