@@ -17,3 +17,10 @@ plumbreeze_sanitize(window-probe)
 add_test(NAME window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24 -noreset"
                              ${PROJECT_SOURCE_DIR}/tests/window/window_test.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(window PROPERTIES LABELS window TIMEOUT 180)
+
+# The short forms; docs/PERFORMANCE.md tells how to run the long ones.
+add_test(NAME soak.bot COMMAND plumbreeze-soak bot --level 17 --journeys ${CMAKE_BINARY_DIR})
+foreach(seed 1 11 21)
+  add_test(NAME soak.monkey${seed} COMMAND plumbreeze-soak monkey --steps 45000 --seed ${seed}
+                                           --journeys ${CMAKE_BINARY_DIR})
+endforeach()

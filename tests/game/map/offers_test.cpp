@@ -93,14 +93,14 @@ TEST(PackOffers, OverTheLevelPopUpTheShopLeavesTheMapHeldAndAPurchaseTicksTheTog
     game.tap<T>();
   };
   use.operator()<tazzoPlay>();
-  use.operator()<IAP2>();
-  use.operator()<BuyIAP2>();
-  use.operator()<casualSale>();
+  use.operator()<IAP1>();
+  use.operator()<BuyIAP1>();
+  use.operator()<casualGold>();
   use.operator()<X_ButtonGoldBuy>();
   EXPECT_EQ(game.the<Tazzo>().State, ScreenState::Busy);
-  use.operator()<IAP2>();
-  use.operator()<BuyIAP2>();
-  EXPECT_TRUE(game.the<IAP2>().selected);
+  use.operator()<IAP1>();
+  use.operator()<BuyIAP1>();
+  EXPECT_TRUE(game.the<IAP1>().selected);
   use.operator()<X_ButtonPlay>();
   EXPECT_EQ(game.the<Tazzo>().State, ScreenState::Wait);
 }
