@@ -4,6 +4,7 @@
 #include "game/state/fade.h"
 #include "game/state/loading_screen.h"
 #include "game/state/older/lives_timer.h"
+#include "game/state/older/older_economy.h"
 #include "game/state/refill_timer.h"
 #include "runtime/object_catalogue.h"
 
@@ -11,7 +12,7 @@ namespace pb {
 
 void listStateObjects(ObjectCatalogue& catalogue) {
   catalogue.add<Controller, GoldCounter, tazzoLoading, Transicion, AnalTest>();
-  catalogue.add<LController, LControllerOLD>();
+  catalogue.add<LController, LControllerOLD, OlderEconomy>();
 }
 
 }  // namespace pb
