@@ -138,20 +138,22 @@ void Canvas::text(std::string_view text, Vec2 at, const TextStyle& style) {
 }
 
 void Canvas::image(ImageIndex index, Quad::Part part, const Rect& local, Vec2 at, const Look& look) {
-  if (look.alpha <= 0) return;
-  const Vec2 across = look.angle == 0 ? Vec2{1, 0} : polar(1, look.angle);
+  const auto alpha = static_cast<std::uint8_t>(std::clamp(look.alpha, 0.0, 1.0) * opacity * 255 + 0.5);
+  if (alpha == 0) return;
+
+  const Vec2 origin = at * zoom + shift;
+  const Vec2 across = (look.angle == 0 ? Vec2{1, 0} : polar(1, look.angle)) * zoom;
   const Vec2 down{-across.y, across.x};
   const auto corner = [&](double x, double y) {
-    const Vec2 point = at + across * (x * look.scale.x) + down * (y * look.scale.y);
+    const Vec2 point = origin + across * (x * look.scale.x) + down * (y * look.scale.y);
     return Quad::Corner{static_cast<float>(point.x), static_cast<float>(point.y)};
   };
-  add({.corners = {corner(local.left, local.top), corner(local.right, local.top),
-                   corner(local.right, local.bottom), corner(local.left, local.bottom)},
-       .part = part,
-       .tint = look.tint,
-       .alpha = static_cast<std::uint8_t>(std::min(look.alpha, 1.0) * opacity * 255 + 0.5),
-       .image = index,
-       .additive = look.additive});
+  const std::array corners{corner(local.left, local.top), corner(local.right, local.top),
+                           corner(local.right, local.bottom), corner(local.left, local.bottom)};
+  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  if (left == right || top == bottom || !kScreen.overlaps({left, top, right, bottom})) return;
+  list.push_back({corners, part, look.tint, alpha, index, look.additive});
 }
 
 }  // namespace pb

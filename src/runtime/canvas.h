@@ -56,24 +56,7 @@ class Canvas {
   /// Lines end at '\n'.
   void text(std::string_view text, Vec2 at, const TextStyle& style);
 
-  /// The fast way in, for particles: `quad` is complete, in room coordinates.
-  void add(Quad quad) {
-    float left = kFar, top = kFar, right = -kFar, bottom = -kFar;
-    for (Quad::Corner& corner : quad.corners) {
-      corner.x = static_cast<float>(corner.x * zoom + shift.x);
-      corner.y = static_cast<float>(corner.y * zoom + shift.y);
-      left = std::min(left, corner.x);
-      right = std::max(right, corner.x);
-      top = std::min(top, corner.y);
-      bottom = std::max(bottom, corner.y);
-    }
-    const bool hasArea = left < right && top < bottom;
-    if (quad.alpha > 0 && hasArea && kScreen.overlaps({left, top, right, bottom})) list.push_back(quad);
-  }
-
  private:
-  static constexpr float kFar = std::numeric_limits<float>::max();
-
   /// Draws `part` of an image over `local`, which is scaled and turned about `at`.
   void image(ImageIndex index, Quad::Part part, const Rect& local, Vec2 at, const Look& look);
 

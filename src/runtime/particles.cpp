@@ -1,13 +1,15 @@
 #include "runtime/particles.h"
 
 #include <cassert>
+#include <cstring>
 
-#include "runtime/canvas.h"
+// Tens of thousands of particles go through here every step. Whatever their type fixes is worked out once, in
+// floats and in shapes that need no branches, and they turn by products rather than by sines.
 
 namespace pb {
 namespace {
 
-/// A direction as a unit vector on the screen. Turning by products spares each particle its sines.
+/// A direction as a unit vector on the screen.
 struct Heading {
   float x = 1;
   float y = 0;
@@ -24,42 +26,62 @@ struct Heading {
 
 constexpr int kWigglePeriod = 24;
 
-float blend(double from, double to, float part) { return static_cast<float>(from + (to - from) * part); }
+/// What a type's wiggles add at one moment of their swing.
+struct Wiggle {
+  float size;
+  float speed;
+  Heading direction;
+  Heading orientation;
+};
 
-Colour blend(Colour from, Colour to, float part) {
-  const auto channel = [part](int a, int b) { return static_cast<std::uint8_t>(blend(a, b, part)); };
-  return {channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue)};
+/// Red, green, blue and alpha, from 0 to 255, along one half of a life.
+struct Fade {
+  std::array<float, 4> start;  ///< Where the line would stand at birth.
+  std::array<float, 4> slope;
+};
+
+/// Birth, middle and death, whether a type gives one stop, two or three.
+template <class Value, class Read>
+std::array<double, 3> threeStops(const Stops<Value>& stops, Read read) {
+  const double birth = read(stops.values[0]);
+  const double death = read(stops.values[2]);
+  return {birth, stops.count == 3 ? read(stops.values[1]) : (birth + death) / 2, death};
 }
 
-/// The value a fraction of the way through a life.
-template <class Value>
-Value valueAt(const Stops<Value>& stops, float lived) {
-  const auto& [birth, second, third] = stops.values;
-  if (stops.count == 1) return birth;
-  if (stops.count == 2) return blend(birth, second, lived);
-  return lived < 0.5F ? blend(birth, second, 2 * lived) : blend(second, third, 2 * lived - 1);
+std::array<Fade, 2> fadesOf(const ParticleType& type) {
+  const std::array channels{
+      threeStops(type.colour, [](Colour colour) { return colour.red; }),
+      threeStops(type.colour, [](Colour colour) { return colour.green; }),
+      threeStops(type.colour, [](Colour colour) { return colour.blue; }),
+      threeStops(type.alpha, [](double alpha) { return std::clamp(alpha, 0.0, 1.0) * 255; }),
+  };
+  std::array<Fade, 2> fades{};
+  for (std::size_t half = 0; half < 2; ++half) {
+    for (std::size_t i = 0; i < 4; ++i) {
+      const double change = channels[i][half + 1] - channels[i][half];
+      // The half makes the cut to a whole number a rounding.
+      fades[half].start[i] = static_cast<float>(channels[i][half] - change * static_cast<double>(half) + 0.5);
+      fades[half].slope[i] = static_cast<float>(2 * change);
+    }
+  }
+  return fades;
 }
 
 }  // namespace
 
 struct Particles::Particle {
-  /// Swings evenly between -1 and 1.
-  [[nodiscard]] float wiggle() const {
-    const int phase = (age + wigglePhase) % kWigglePeriod;
-    return static_cast<float>(std::abs(4 * phase - 2 * kWigglePeriod)) / kWigglePeriod - 1;
-  }
-
   float x;
   float y;
-  float speed;
-  float birthSize;
   Heading heading;
   Heading orientation;
+  float speed;
+  float size;
+  float lifePerStep;
   int kind;
   int age;
   int life;
-  std::uint8_t frame;
-  std::uint8_t wigglePhase;
+  std::uint16_t frame;
+  std::uint16_t swing;  ///< Which of its type's wiggles holds now.
 };
 
 struct Particles::Layer {
@@ -68,81 +90,131 @@ struct Particles::Layer {
 };
 
 struct Particles::Kind {
-  explicit Kind(const ParticleType& built)
-      : type(built),
-        turn(Heading::of(built.direction.increment)),
-        spin(Heading::of(built.orientation.increment)),
-        pull(polar(built.gravity.amount, built.gravity.direction)),
-        moves(built.speed.min != 0 || built.speed.max != 0 || built.speed.increment != 0 ||
-              built.speed.wiggle != 0 || built.gravity.amount != 0 || built.direction.increment != 0) {}
+  explicit Kind(const ParticleType& built);
 
-  void move(Particle& particle) const {
-    particle.speed = std::max(0.0F, particle.speed + static_cast<float>(type.speed.increment));
-    particle.heading = particle.heading.turnedBy(turn);
-    if (type.gravity.amount != 0) {
-      const float vx = particle.heading.x * particle.speed + static_cast<float>(pull.x);
-      const float vy = particle.heading.y * particle.speed + static_cast<float>(pull.y);
-      particle.speed = std::sqrt(vx * vx + vy * vy);
-      if (particle.speed > 0) particle.heading = {vx / particle.speed, vy / particle.speed};
-    }
-
-    float speed = particle.speed;
-    Heading heading = particle.heading;
-    if (type.speed.wiggle != 0) speed += static_cast<float>(type.speed.wiggle) * particle.wiggle();
-    if (type.direction.wiggle != 0) {
-      heading = heading.turnedBy(Heading::of(type.direction.wiggle * particle.wiggle()));
-    }
-    particle.x += heading.x * speed;
-    particle.y += heading.y * speed;
-  }
-
-  [[nodiscard]] int frameOf(const Particle& particle) const {
-    switch (type.frames) {
-      case ParticleType::Frames::Animated:
-        return particle.age % type.picture->frames;
-      case ParticleType::Frames::Stretched:
-        return particle.age * type.picture->frames / particle.life;
-      case ParticleType::Frames::Random:
-        return particle.frame % type.picture->frames;
-      case ParticleType::Frames::First:
-        break;
-    }
-    return 0;
-  }
-
-  void draw(const Particle& particle, Canvas& canvas) const {
-    double size = particle.birthSize + type.size.increment * particle.age;
-    if (type.size.wiggle != 0) size += type.size.wiggle * particle.wiggle();
-    if (size <= 0 || !type.picture) return;
-
-    Heading across = type.relative ? particle.orientation.turnedBy(particle.heading) : particle.orientation;
-    if (type.orientation.wiggle != 0) {
-      across = across.turnedBy(Heading::of(type.orientation.wiggle * particle.wiggle()));
-    }
-    const auto corner = [&](double localX, double localY) {
-      const auto x = static_cast<float>(localX * size * type.scale.x);
-      const auto y = static_cast<float>(localY * size * type.scale.y);
-      return Quad::Corner{particle.x + x * across.x - y * across.y, particle.y + x * across.y + y * across.x};
-    };
-    const Rect& box = type.picture->bounds;
-    const float lived = static_cast<float>(particle.age) / static_cast<float>(particle.life);
-    canvas.add(
-        {.corners = {corner(box.left, box.top), corner(box.right, box.top), corner(box.right, box.bottom),
-                     corner(box.left, box.bottom)},
-         .part = {},
-         .tint = valueAt(type.colour, lived),
-         .alpha = static_cast<std::uint8_t>(std::clamp(valueAt(type.alpha, lived), 0.0, 1.0) * 255 + 0.5),
-         .image = static_cast<ImageIndex>(type.picture->firstImage + frameOf(particle)),
-         .additive = type.additive});
-  }
+  void age(Particle& particle) const;
+  void draw(const Particle& particle, Quad::Corner view, DrawList& list) const;
+  [[nodiscard]] int frameOf(const Particle& particle) const;
 
   ParticleType type;
+  bool held = true;
+
+  bool hasChild;
+  bool turns;
+  bool falls;
+  bool swivels;
+  float growth;
+  float acceleration;
   Heading turn;  ///< Of the direction, each step.
   Heading spin;  ///< Of the orientation, each step.
-  Vec2 pull;
-  bool moves;
-  bool held = true;
+  Quad::Corner pull;
+  std::array<Fade, 2> fades;
+  std::array<float, 8> corners{};        ///< x and y of each, at size 1.
+  std::array<float, 8> turnedCorners{};  ///< The same, a quarter turn on.
+  float reach = 0;                       ///< Of the farthest corner.
+  std::array<Wiggle, kWigglePeriod> wiggles{};
 };
+
+Particles::Kind::Kind(const ParticleType& built)
+    : type(built),
+      hasChild(type.stepChild.type != ParticleId::None || type.deathChild.type != ParticleId::None),
+      turns(type.direction.increment != 0 || type.orientation.increment != 0),
+      falls(type.gravity.amount != 0),
+      swivels(type.orientation.wiggle != 0),
+      growth(static_cast<float>(type.size.increment)),
+      acceleration(static_cast<float>(type.speed.increment)),
+      turn(Heading::of(type.direction.increment)),
+      spin(Heading::of(type.orientation.increment)),
+      fades(fadesOf(type)) {
+  const Vec2 gravity = polar(type.gravity.amount, type.gravity.direction);
+  pull = {static_cast<float>(gravity.x), static_cast<float>(gravity.y)};
+
+  const Rect box = type.picture ? type.picture->bounds : Rect{};
+  std::size_t i = 0;
+  for (const Vec2 corner :
+       {Vec2{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}) {
+    corners[i] = turnedCorners[i + 1] = static_cast<float>(corner.x * type.scale.x);
+    corners[i + 1] = static_cast<float>(corner.y * type.scale.y);
+    turnedCorners[i] = -corners[i + 1];
+    reach = std::max(reach, std::hypot(corners[i], corners[i + 1]));
+    i += 2;
+  }
+
+  for (int moment = 0; moment < kWigglePeriod; ++moment) {
+    const double swing = std::abs(4.0 * moment / kWigglePeriod - 2) - 1;
+    wiggles[moment] = {
+        static_cast<float>(type.size.wiggle * swing), static_cast<float>(type.speed.wiggle * swing),
+        Heading::of(type.direction.wiggle * swing), Heading::of(type.orientation.wiggle * swing)};
+  }
+}
+
+inline void Particles::Kind::age(Particle& particle) const {
+  particle.swing = particle.swing + 1 == kWigglePeriod ? 0 : particle.swing + 1;
+  particle.size += growth;
+  if (turns) {
+    particle.heading = particle.heading.turnedBy(turn);
+    particle.orientation = particle.orientation.turnedBy(spin);
+  }
+
+  float speed = std::max(0.0F, particle.speed + acceleration);
+  Heading heading = particle.heading;
+  if (falls) {
+    const float vx = heading.x * speed + pull.x;
+    const float vy = heading.y * speed + pull.y;
+    speed = std::sqrt(vx * vx + vy * vy);
+    if (speed > 0) particle.heading = heading = {vx / speed, vy / speed};
+  }
+  particle.speed = speed;
+
+  const Wiggle& wiggle = wiggles[particle.swing];
+  const Heading way = heading.turnedBy(wiggle.direction);
+  particle.x += way.x * (speed + wiggle.speed);
+  particle.y += way.y * (speed + wiggle.speed);
+}
+
+inline int Particles::Kind::frameOf(const Particle& particle) const {
+  using enum ParticleType::Frames;
+  const int frames = type.picture->frames;
+  if (frames == 1 || type.frames == First) return 0;
+  if (type.frames == Stretched) return particle.age * frames / particle.life;
+  return (type.frames == Animated ? particle.age : particle.frame) % frames;
+}
+
+[[gnu::always_inline]] inline void Particles::Kind::draw(const Particle& particle, Quad::Corner view,
+                                                         DrawList& list) const {
+  constexpr auto kHalfWidth = static_cast<float>(kScreenWidth / 2);
+  constexpr auto kHalfHeight = static_cast<float>(kScreenHeight / 2);
+  const Wiggle& wiggle = wiggles[particle.swing];
+  const float size = particle.size + wiggle.size;
+  const float x = particle.x - view.x;
+  const float y = particle.y - view.y;
+  const float offScreenBy =
+      std::max({std::abs(x - kHalfWidth) - kHalfWidth, std::abs(y - kHalfHeight) - kHalfHeight, 0.0F});
+  if (reach * size <= offScreenBy) return;
+
+  const float lived = static_cast<float>(particle.age) * particle.lifePerStep;
+  const Fade& fade = fades[lived >= 0.5F];
+  std::array<int, 4> colour{};
+  for (std::size_t i = 0; i < 4; ++i) colour[i] = static_cast<int>(fade.start[i] + fade.slope[i] * lived);
+  if (colour[3] == 0) return;
+
+  Heading across = particle.orientation.turnedBy(type.relative ? particle.heading : Heading{});
+  if (swivels) across = across.turnedBy(wiggle.orientation);
+  const float along = across.x * size;
+  const float aside = across.y * size;
+  const std::array centre{x, y, x, y, x, y, x, y};
+  std::array<float, 8> placed{};
+  for (std::size_t i = 0; i < 8; ++i) placed[i] = centre[i] + corners[i] * along + turnedCorners[i] * aside;
+
+  Quad& quad = list.emplace_back();
+  static_assert(sizeof quad.corners == sizeof placed);
+  std::memcpy(quad.corners.data(), placed.data(), sizeof placed);
+  quad.tint = {static_cast<std::uint8_t>(colour[0]), static_cast<std::uint8_t>(colour[1]),
+               static_cast<std::uint8_t>(colour[2])};
+  quad.alpha = static_cast<std::uint8_t>(colour[3]);
+  quad.image = static_cast<ImageIndex>(type.picture->firstImage + frameOf(particle));
+  quad.additive = type.additive;
+}
 
 Particles::Particles(std::uint64_t seed) : generator(seed) {}
 Particles::~Particles() = default;
@@ -152,9 +224,14 @@ ParticleId Particles::build(const ParticleType& type) {
   return static_cast<ParticleId>(kinds.size() - 1);
 }
 
-ParticleType& Particles::type(ParticleId id) {
+const ParticleType& Particles::type(ParticleId id) const {
   assert(holds(id));
   return kinds[static_cast<std::size_t>(id)].type;
+}
+
+void Particles::redefine(ParticleId id, const ParticleType& type) {
+  assert(holds(id));
+  kinds[static_cast<std::size_t>(id)] = Kind(type);
 }
 
 bool Particles::holds(ParticleId id) const {
@@ -196,19 +273,21 @@ void Particles::spawn(Layer& layer, ParticleId id, Vec2 at, int count) {
   };
   for (int i = 0; i < count; ++i) {
     const std::uint64_t chance = generator.bits();
+    const int life =
+        type.life.min == type.life.max ? type.life.min : generator.whole(type.life.min, type.life.max);
     layer.live.push_back({
         .x = static_cast<float>(at.x),
         .y = static_cast<float>(at.y),
-        .speed = static_cast<float>(pick(type.speed)),
-        .birthSize = static_cast<float>(pick(type.size)),
         .heading = Heading::of(pick(type.direction)),
         .orientation = Heading::of(pick(type.orientation)),
+        .speed = static_cast<float>(pick(type.speed)),
+        .size = static_cast<float>(pick(type.size)),
+        .lifePerStep = 1 / static_cast<float>(life),
         .kind = static_cast<int>(id),
         .age = 0,
-        .life =
-            type.life.min == type.life.max ? type.life.min : generator.whole(type.life.min, type.life.max),
-        .frame = static_cast<std::uint8_t>(chance),
-        .wigglePhase = static_cast<std::uint8_t>(chance >> 8),
+        .life = life,
+        .frame = static_cast<std::uint16_t>(chance),
+        .swing = static_cast<std::uint16_t>((chance >> 16) % kWigglePeriod),
     });
   }
 }
@@ -219,26 +298,30 @@ void Particles::advance() {
 }
 
 void Particles::advance(Layer& layer, std::size_t first) {
-  std::size_t kept = first;
-  // Children join the end of the layer, where this same loop ages them.
-  for (std::size_t i = first; i < layer.live.size(); ++i) {
-    Particle particle = layer.live[i];
-    const Kind& kind = kinds[static_cast<std::size_t>(particle.kind)];
-    const bool lives = ++particle.age < particle.life;
-    if (lives) {
-      if (kind.moves) kind.move(particle);
-      particle.orientation = particle.orientation.turnedBy(kind.spin);
-      layer.live[kept++] = particle;
+  // Children join the end of the layer, and are aged in the next round.
+  while (first < layer.live.size()) {
+    Particle* kept = layer.live.data() + first;
+    for (const Particle& before : std::span(layer.live).subspan(first)) {
+      Particle& particle = *kept = before;
+      const Kind& kind = kinds[static_cast<std::size_t>(particle.kind)];
+      const bool lives = ++particle.age < particle.life;
+      kind.age(particle);
+      kept += lives;
+      if (!kind.hasChild) continue;
+      const ParticleType::Child& child = lives ? kind.type.stepChild : kind.type.deathChild;
+      if (child.type != ParticleId::None) births.push_back({child, {particle.x, particle.y}});
     }
-    const ParticleType::Child& child = lives ? kind.type.stepChild : kind.type.deathChild;
-    if (child.type != ParticleId::None) spawn(layer, child.type, {particle.x, particle.y}, child.count);
+    first = static_cast<std::size_t>(kept - layer.live.data());
+    layer.live.resize(first);
+    for (const auto& [child, at] : births) spawn(layer, child.type, at, child.count);
+    births.clear();
   }
-  layer.live.resize(kept);
 }
 
-void Particles::draw(LayerId layer, Canvas& canvas) const {
+void Particles::draw(LayerId layer, Vec2 view, DrawList& list) const {
+  const Quad::Corner corner{static_cast<float>(view.x), static_cast<float>(view.y)};
   for (const Particle& particle : layers[static_cast<std::size_t>(layer)].live) {
-    kinds[static_cast<std::size_t>(particle.kind)].draw(particle, canvas);
+    kinds[static_cast<std::size_t>(particle.kind)].draw(particle, corner, list);
   }
 }
 

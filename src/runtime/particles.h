@@ -4,12 +4,11 @@
 #include <span>
 #include <vector>
 
+#include "runtime/draw_list.h"
 #include "runtime/particle_type.h"
 #include "runtime/random.h"
 
 namespace pb {
-
-class Canvas;
 
 enum class LayerId : int {};
 
@@ -20,8 +19,10 @@ class Particles {
   ~Particles();
 
   ParticleId build(const ParticleType& type);
-  /// A type that is still held. A change shows in its live particles too.
-  [[nodiscard]] ParticleType& type(ParticleId id);
+  /// A type that is still held.
+  [[nodiscard]] const ParticleType& type(ParticleId id) const;
+  /// The change shows in the type's live particles too.
+  void redefine(ParticleId id, const ParticleType& type);
   [[nodiscard]] bool holds(ParticleId id) const;
   /// Removes the type and its live particles. Releasing it again does nothing.
   void release(ParticleId id);
@@ -44,12 +45,17 @@ class Particles {
   /// Every particle is aged in the step that emits it: by `advance`, or at once if that has already run.
   void beginStep() { advanced = false; }
   void advance();
-  void draw(LayerId layer, Canvas& canvas) const;
+  /// Adds the layer's particles to a frame. `view` is where the screen's top left corner lies in the room.
+  void draw(LayerId layer, Vec2 view, DrawList& list) const;
 
  private:
   struct Particle;
   struct Layer;
   struct Kind;
+  struct Birth {
+    ParticleType::Child child;
+    Vec2 at;
+  };
 
   void spawn(Layer& layer, ParticleId id, Vec2 at, int count);
   void advance(Layer& layer, std::size_t first);
@@ -57,6 +63,7 @@ class Particles {
   std::vector<Kind> kinds;
   std::vector<Layer> layers;
   std::vector<LayerId> drawOrder;
+  std::vector<Birth> births;  ///< Scratch space of `advance`.
   Random generator;
   bool advanced = true;
 };

@@ -114,7 +114,7 @@ void World::draw(DrawList& list) {
     for (; instance != drawOrder.end() && (*instance)->depth > particleSystem.depth(layer); ++instance) {
       (*instance)->draw(canvas);
     }
-    particleSystem.draw(layer, canvas);
+    particleSystem.draw(layer, view, list);
   }
   for (; instance != drawOrder.end(); ++instance) (*instance)->draw(canvas);
 }

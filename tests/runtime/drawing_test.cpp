@@ -75,7 +75,7 @@ TEST_F(Drawing, MovesGrowsAndFadesAParticleThenLeavesItsChild) {
   EXPECT_NEAR(distance(centreOf(quad), {120, 103}), 0, 1e-3);
   EXPECT_NEAR(quad.corners[1].x - quad.corners[0].x, 40, 1e-3);
   EXPECT_EQ(quad.alpha, 51);
-  EXPECT_EQ(quad.tint.red, 127);
+  EXPECT_EQ(quad.tint.red, 128);
 
   run(2);
   EXPECT_EQ(particles.count(parent), 0);

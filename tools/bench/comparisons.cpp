@@ -38,8 +38,10 @@ class BareParticles {
       dot.angle += dot.spin;
       const float c = std::cos(dot.angle) * dot.size;
       const float s = std::sin(dot.angle) * dot.size;
-      quads[i].corners = {{{dot.x - c + s, dot.y - s - c}, {dot.x + c + s, dot.y + s - c},
-                           {dot.x + c - s, dot.y + s + c}, {dot.x - c - s, dot.y - s + c}}};
+      quads[i].corners = {{{dot.x - c + s, dot.y - s - c},
+                           {dot.x + c + s, dot.y + s - c},
+                           {dot.x + c - s, dot.y + s + c},
+                           {dot.x - c - s, dot.y - s + c}}};
     }
     keep(quads.data());
   }
@@ -118,8 +120,7 @@ double particlesAgainstBareLoop() {
     return millisecondsOf([&] {
       particles.advance();
       quads.clear();
-      Canvas canvas(quads);
-      particles.draw(layer, canvas);
+      particles.draw(layer, {}, quads);
     });
   };
   return ratioSideBySide(200, ours, [&] { return millisecondsOf([&] { bare.advanceAndDraw(); }); });
@@ -128,7 +129,8 @@ double particlesAgainstBareLoop() {
 double costOfTenTimesAsMuch() {
   Crowd large(3000);
   Crowd small(300);
-  return ratioSideBySide(100, [&] { return large.frameMs(); }, [&] { return small.frameMs(); });
+  return ratioSideBySide(
+      100, [&] { return large.frameMs(); }, [&] { return small.frameMs(); });
 }
 
 double frameAgainstBareSubmit(const PlayFigures& play) {
@@ -138,7 +140,8 @@ double frameAgainstBareSubmit(const PlayFigures& play) {
   Renderer renderer(*target, assetFolder() / "pictures.pack");
 
   std::vector<Batch> batches;
-  renderer.onBatch = [&](SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  renderer.onBatch = [&](SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
+                         std::span<const int> indices) {
     batches.push_back({texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
   };
   renderer.draw(play.busiestFrame);
@@ -160,8 +163,8 @@ double frameAgainstBareSubmit(const PlayFigures& play) {
     return millisecondsOf([&] {
       SDL_RenderClear(target.get());
       for (const auto& [texture, vertices, indices] : batches) {
-        SDL_RenderGeometry(target.get(), texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        SDL_RenderGeometry(target.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
       }
       finish();
     });

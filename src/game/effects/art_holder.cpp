@@ -52,7 +52,9 @@ void ArtNIV::choosePlayBackground() {
   const int level = controller().idd;
   if (level > kLastLevelWithOwnScene) return;
   const auto scene = static_cast<std::size_t>(std::max(level - 1, 0) / kLevelsPerScene);
-  world().particles().type(playRoomBackP).picture = kPlayScenes[scene % kPlayScenes.size()];
+  ParticleType background = world().particles().type(playRoomBackP);
+  background.picture = kPlayScenes[scene % kPlayScenes.size()];
+  world().particles().redefine(playRoomBackP, background);
 }
 
 void ArtNIV::buildRoomTypes() {

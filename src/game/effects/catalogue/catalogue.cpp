@@ -90,14 +90,18 @@ void TypeScripts::withDeathChild(ParticleId& parent, const ParticleType& parentT
                                  const ParticleType& childType) {
   parent = build(parentType);
   child = build(childType);
-  particles.type(parent).deathChild = {child};
+  ParticleType linked = like(parent);
+  linked.deathChild = {child};
+  particles.redefine(parent, linked);
 }
 
 void TypeScripts::withStepChild(ParticleId& parent, const ParticleType& parentType, ParticleId& child,
                                 const ParticleType& childType) {
   parent = build(parentType);
   child = build(childType);
-  particles.type(parent).stepChild = {child};
+  ParticleType linked = like(parent);
+  linked.stepChild = {child};
+  particles.redefine(parent, linked);
 }
 
 }  // namespace pb
