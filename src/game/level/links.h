@@ -13,7 +13,7 @@ class boosterParent;
 namespace pb::links {
 
 /// Creates a `boosterMegaRocket`, `boosterMegaBomb` or `boosterMegaDisco`.
-[[nodiscard]] boosterParent* createMegaBooster(World& world, BoosterKind kind, Vec2 at);
+[[nodiscard]] boosterParent& createMegaBooster(World& world, BoosterKind kind, Vec2 at);
 
 // The screens over a level.
 

@@ -21,8 +21,7 @@ void removePowerUpTutorial(World& world);
 /// Removes every `tutorialGoalsShow`.
 void removeGoalsHint(World& world);
 
-/// Runs `scr_rocketCheck`, `scr_bombCheck` or `scr_cakeCheck` for a tapped booster. True if it found a
-/// partner.
+/// Starts a combination of a tapped booster and one beside it. True if it found a partner.
 [[nodiscard]] bool combineWithNeighbour(BoardBooster& tapped);
 /// Creates a `boosterConnection` at the booster, with its picture and its `BCDir`.
 void launchPartnerFlier(BoardBooster& partner);

@@ -3,6 +3,11 @@
 #include "game/play/boosters/blasts.h"
 #include "game/play/boosters/boosters.h"
 #include "game/play/boosters/cake_blast.h"
+#include "game/play/boosters/older/bomb_combinations.h"
+#include "game/play/boosters/older/cake_combination.h"
+#include "game/play/boosters/older/mega_blasts.h"
+#include "game/play/boosters/older/mega_boosters.h"
+#include "game/play/boosters/older/rocket_combination.h"
 #include "game/play/boosters/snowball.h"
 #include "game/play/power_ups/buttons.h"
 #include "game/play/power_ups/golden_swarm.h"
@@ -33,10 +38,15 @@ void listPlayObjects(ObjectCatalogue& catalogue) {
 
   catalogue.add<boosterRocket, boosterBomb, boosterDisco>();
   catalogue.add<ChocoRocket, HoneyBomb, normalCakePresent, rainbowCakeHeart, snowBall>();
+  catalogue.add<boosterConnection, RocketRocket, tazzoRocketFW, rocketFireWork, bombRocket, megaBomb,
+                cakePresent>();
+  catalogue.add<boosterMegaRocket, boosterMegaBomb, boosterMegaDisco>();
+  catalogue.add<MegaChocoRocket, MegaChocoRocketSpawn, MegaHoneyBomb, megaCakePresent>();
 
   catalogue.add<InGameIAP1, InGameIAP2, InGameIAP3, ElectricStrike, iceFireBall, goldenFlyManager>();
 
-  catalogue.add<StreakController, streakBonusMoves, miniLightingController, miniGoldenFlyManager, StreakTem>();
+  catalogue
+      .add<StreakController, streakBonusMoves, miniLightingController, miniGoldenFlyManager, StreakTem>();
   catalogue.add<starLightingController, phoenixBolt>();
 }
 

@@ -7,10 +7,15 @@
 #include "game/level_screens/tutorials/power_up_tutorial.h"
 #include "game/level_screens/win/success_banner.h"
 #include "game/map/offers/booster_video.h"
+#include "game/play/boosters/older/mega_boosters.h"
 
 namespace pb::links {
 
-boosterParent* createMegaBooster(World&, BoosterKind, Vec2) { return nullptr; }
+boosterParent& createMegaBooster(World& world, BoosterKind kind, Vec2 at) {
+  if (kind == BoosterKind::Rocket) return world.create<boosterMegaRocket>(at);
+  if (kind == BoosterKind::Bomb) return world.create<boosterMegaBomb>(at);
+  return world.create<boosterMegaDisco>(at);
+}
 
 void createLevelMenu(World& world) { world.create<Menu>(); }
 

@@ -1,6 +1,8 @@
 #include "game/level_screens/tutorials/power_up_tutorial.h"
 #include "game/map/offers/not_enough_gold.h"
 #include "game/map/offers/pack_offers.h"
+#include "game/play/boosters/older/cake_combination.h"
+#include "game/play/boosters/older/pairing.h"
 #include "game/play/links.h"
 
 namespace pb::links {
@@ -13,10 +15,14 @@ void removePowerUpTutorial(World& world) { world.destroyAll<IAPTutorials, IAPTut
 
 void removeGoalsHint(World&) {}
 
-bool combineWithNeighbour(BoardBooster&) { return false; }
+bool combineWithNeighbour(BoardBooster& tapped) { return startCombination(tapped); }
 
-void launchPartnerFlier(BoardBooster&) {}
+void launchPartnerFlier(BoardBooster& partner) {
+  partner.instance_create<boosterConnection>(partner.position(), partner.sprite, partner.BCDir);
+}
 
-void countOffCombinationBooster(World&) {}
+void countOffCombinationBooster(World& world) {
+  if (auto* combination = world.find<cakePresent>()) --combination->BoostersIGave;
+}
 
 }  // namespace pb::links

@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <string>
+
 #include "game/play/play_support.h"
 #include "game/play/slot/slot_machine.h"
 #include "game/play/slot/winnings.h"
@@ -86,12 +89,15 @@ class Soak {
   int spinsPlayed = 0;
 };
 
+/// A few for every day. `PLUMBREEZE_SPINS=1250` makes it five thousand over the four seeds.
+int spinsPerSeed() {
+  const char* asked = std::getenv("PLUMBREEZE_SPINS");
+  return asked ? std::stoi(asked) : 6;
+}
+
 class Spins : public testing::TestWithParam<int> {};
 
-TEST_P(Spins, AlwaysComeBackWithASoundBoardAndTheRightGold) { Soak(GetParam()).play(6); }
-
-// Too long for every day: run it with --gtest_also_run_disabled_tests.
-TEST_P(Spins, DISABLED_FiveThousandOfThem) { Soak(GetParam()).play(1250); }
+TEST_P(Spins, AlwaysComeBackWithASoundBoardAndTheRightGold) { Soak(GetParam()).play(spinsPerSeed()); }
 
 INSTANTIATE_TEST_SUITE_P(BySeed, Spins, testing::Range(0, 4));
 

@@ -7,11 +7,6 @@
 #include "game/level/pieces/booster.h"
 
 namespace pb {
-namespace {
-
-constexpr double kShakePerSweptPiece = 0.85;
-
-}  // namespace
 
 CandyColour drawCloudColour(World& world) { return kCandyColours[world.particles().random().halfWeight(5)]; }
 

@@ -27,6 +27,8 @@ void scr_colorClouds(World& world, CandyColour colour, Cell cell);
 
 enum class Axis { Row, Column };
 
+inline constexpr double kShakePerSweptPiece = 0.85;
+
 /// A rocket passes over one cell: the pieces beside its track flinch, and the cell is hit.
 void sweepCell(World& world, Cell cell, Axis axis, CandyColour cloud);
 /// One step of a rocket's sweep: the two cells at that distance. At distance 0 the origin is hit twice.

@@ -25,7 +25,7 @@ void boosterParent::onDestroy() {
 }
 
 void boosterParent::hit(HitChannel channel) {
-  if (channel == HitChannel::Pop) return removeQuietly();
+  if (channel == HitChannel::Pop) return leaveBoard();
   if (channel == HitChannel::Snowball) return blockPar::hit(channel);
   armByHit();
 }

@@ -32,7 +32,6 @@ class boosterParent : public blockPar {
 
   /// Its time in the firing turn has come: it leaves its blast, and the board.
   virtual void fire() = 0;
-  virtual void removeQuietly() { leaveBoard(); }
   void showArming();
 
  private:

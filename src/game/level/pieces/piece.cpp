@@ -114,8 +114,7 @@ void blockPar::press() {
 }
 
 void blockPar::rightPress() {
-  if (!controller().TestMode) return;
-  if (boosterParent* mega = links::createMegaBooster(world(), level().deBooste, position())) giveWayTo(*mega);
+  if (controller().TestMode) giveWayTo(links::createMegaBooster(world(), level().deBooste, position()));
 }
 
 void blockPar::onDestroy() {

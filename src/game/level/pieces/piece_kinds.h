@@ -54,6 +54,7 @@ enum class PieceCode {
 /// A piece's family. The wild candy is a `Candy`, the casino box a `Cookie`.
 enum class PieceKind { Candy, Booster, Donut, Choco, Cookie };
 
+/// From the weakest to the strongest.
 enum class BoosterKind { Rocket, Bomb, Cake };
 
 /// What hits a piece.

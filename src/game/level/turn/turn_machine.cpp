@@ -7,6 +7,7 @@
 #include "game/level/pieces/booster.h"
 #include "game/level/pieces/donut.h"
 #include "game/level/pieces/obstacles.h"
+#include "game/play/boosters/blasts.h"
 #include "game/play/boosters/cake_blast.h"
 #include "game/play/boosters/snowball.h"
 #include "game/play/slot/volleys.h"
@@ -150,7 +151,7 @@ void TurnMachine::searchCascades() {
 // A turn that ended early would have its "Wait", and whatever the player began in it, overwritten later.
 void TurnMachine::endTurnOnceStill() {
   if (isSettling()) return;  // That settle comes back here by itself.
-  if (exists<CakeBlast, snowBall>()) return endTurnIn(1);
+  if (exists<CakeBlast, snowBall, LineBlast>()) return endTurnIn(1);
   endTurn();
 }
 

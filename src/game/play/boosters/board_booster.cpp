@@ -33,7 +33,8 @@ void BoardBooster::create() {
 }
 
 void BoardBooster::makeEntrance(ParticleId flash, int sparks, int butterflies) {
-  for (int spark = 0; spark < sparks; ++spark) instance_create<boosterCreation>(position(), sparksOf(boosterID));
+  for (int spark = 0; spark < sparks; ++spark)
+    instance_create<boosterCreation>(position(), sparksOf(boosterID));
   emit(Layer::SnameM32, fx().ButterFly1, position(), butterflies);
   emit(Layer::SnameM32, flash, position());
 }
@@ -64,7 +65,7 @@ void BoardBooster::tap() {
   scr_firstToutch(world(), PlayerAction::Move);
   const bool combined = links::combineWithNeighbour(*this);
   turn().State = TurnState::Exploding;
-  if (combined) return removeQuietly();
+  if (combined) return leaveBoard();
   // A cake's blast hands the board back itself.
   if (boosterID != BoosterKind::Cake) turn().resumeIn(20);
   explode();
@@ -72,12 +73,12 @@ void BoardBooster::tap() {
 
 void BoardBooster::explode() {
   leaveBlast();
-  removeQuietly();
+  leaveBoard();
 }
 
-void BoardBooster::removeQuietly() {
+void BoardBooster::onDestroy() {
   if (chainLog) links::countOffCombinationBooster(world());
-  leaveBoard();
+  boosterParent::onDestroy();
 }
 
 void BoardBooster::joinCombination(PartnerSide side) {

@@ -14,7 +14,6 @@ class BoardBooster : public boosterParent {
   void tap();
   /// Leaves its blast, and the board.
   void explode();
-  void removeQuietly() override;
   /// Leaves the board as a flier, to join the booster that was tapped.
   void joinCombination(PartnerSide side);
 
@@ -32,6 +31,7 @@ class BoardBooster : public boosterParent {
 
   using boosterParent::boosterParent;
   void create() override;
+  void onDestroy() override;
   void fire() override { explode(); }
 
   void makeEntrance(ParticleId flash, int sparks = 13, int butterflies = 2);

@@ -48,7 +48,8 @@ void snowBall::land() {
 }
 
 void snowBall::leaveBooster() {
-  BoardBooster& booster = createBoardBooster(world(), crush->kind, position());
+  // The snowball may be a few pixels short, and a piece never moves sideways.
+  BoardBooster& booster = createBoardBooster(world(), crush->kind, Target);
   booster.trueBooster = true;
   booster.chainLog = true;
   booster.DetonationID = crush->DetonationID;
