@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/level/board/board_text.h"
+#include "game/level/older/casino_pieces.h"
 #include "game/level/pieces/booster.h"
 #include "game/level/pieces/candy.h"
 #include "game/level/pieces/donut.h"
@@ -17,15 +18,19 @@ constexpr int kStepsToComeToRest = 20;
 
 void layPiece(World& world, char symbol, Cell cell) {
   const Vec2 at = levelOf(world).centreOf(cell);
-  if (symbol >= '0' && symbol <= '5') return createCandy(world, kCandyColours[symbol - '0'], at).placeAt(cell);
+  if (symbol >= '0' && symbol <= '5')
+    return createCandy(world, kCandyColours[symbol - '0'], at).placeAt(cell);
   if (symbol == 'c') return world.create<Chocolate>(at).placeAt(cell);
   if (symbol == 'b') return world.create<Biscuit>(at).placeAt(cell);
+  if (symbol == 'w') return world.create<WildSymbol>(at).placeAt(cell);
+  if (symbol == 'x') return world.create<CasinoBlock>(at).placeAt(cell);
   if (symbol == 'd') {
     ++turnOf(world).donutsLeft;
     return world.create<Donut>(at).placeAt(cell);
   }
   const std::size_t booster = std::string_view("RBK").find(symbol);
-  if (booster == std::string_view::npos) throw std::invalid_argument(std::string("no piece is written ") + symbol);
+  if (booster == std::string_view::npos)
+    throw std::invalid_argument(std::string("no piece is written ") + symbol);
   placeBooster(world.create<newRed>(at), static_cast<BoosterKind>(booster), Arming::ByHit);
 }
 
@@ -37,6 +42,13 @@ TestLevel::TestLevel(const Rows& rows, const Options& options) : TestGame(option
   level().spr1 = pictureOf(CandyColour::Red);
   level().spr2 = pictureOf(CandyColour::Green);
   lay(rows);
+}
+
+void TestLevel::enterHandMade(int number, FestivalOLD::Turns turns, FestivalOLD::Boards boards) {
+  defineHandMadeLevelRoom(world(), turns, boards);
+  enterLevel(number);
+  step(kStepsToComeToRest);
+  stepUntilTurn(TurnState::Wait);
 }
 
 void TestLevel::lay(const Rows& rows) {

@@ -5,6 +5,7 @@
 
 #include "game/level/board/tile.h"
 #include "game/level/level.h"
+#include "game/level/older/hand_made_level.h"
 #include "game/level/pieces/piece.h"
 #include "game/level/turn/turn_machine.h"
 #include "support/test_game.h"
@@ -25,6 +26,9 @@ class TestLevel : public TestGame {
   /// The plain level with this board, waiting for the player. Its goals are 70 red and 70 green candies.
   explicit TestLevel(const Rows& rows, const Options& options = {});
 
+  /// Enters a level on its hand-made board, and steps until it waits for the player.
+  void enterHandMade(int number, FestivalOLD::Turns turns = FestivalOLD::Turns::Live,
+                     FestivalOLD::Boards boards = layCatalogueBoard);
   /// Replaces the whole board, with nothing counted, and lets the new pieces come to rest. Whatever the lines
   /// leave out is a hole. Boosters wait for a hit.
   void lay(const Rows& rows);

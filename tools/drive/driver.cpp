@@ -3,10 +3,12 @@
 #include <cctype>
 
 #include "drive/camera.h"
+#include "game/level/older/hand_made_level.h"
 #include "game/level/turn/turn_machine.h"
 #include "game/level_screens/lose/lose_panel.h"
 #include "game/play/slot/winnings.h"
 #include "game/rooms/game.h"
+#include "game/state/loading_screen.h"
 
 namespace pb::drive {
 namespace {
@@ -66,6 +68,7 @@ const Driver::Command Driver::kCommands[] = {
     {"until", Command::kAny, &Driver::until},
     {"expect", Command::kAny, &Driver::expect},
     {"play-level", 0, &Driver::playLevel},
+    {"hand-made", 3, &Driver::handMade},
     {"create", 3, &Driver::create},
     {"set", Command::kAny, &Driver::set},
     {"clock", 1, &Driver::clock},
@@ -164,6 +167,31 @@ void Driver::playLevel(Arguments&) {
     if (!world.exists<miniWinningsScreen>()) throw Refusal("the slot machine does not spin");
     idleSteps = 0;
   }
+}
+
+void Driver::handMade(Arguments& arguments) {
+  const int level = arguments.atLeast(0);
+  if (level > kHighestLevel) throw Refusal("there is no such level");
+  FestivalOLD::Turns turns = FestivalOLD::Turns::Live;
+  FestivalOLD::Boards boards = layCatalogueBoard;
+  while (!arguments.empty()) {
+    const std::string option = arguments.word();
+    if (option == "finalSpawnerOLD") {
+      turns = FestivalOLD::Turns::Older;
+    } else if (option == "scr_Levels71to80OLD") {
+      boards = scr_Levels71to80OLD;
+    } else if (option != "finalSpawner") {
+      throw Refusal("'" + option + "' is neither a turn machine nor a table of boards");
+    }
+  }
+  World& world = game.world();
+  world.destroyAll<tazzoLoading>();
+  Controller& player = controllerOf(world);
+  player.idd = level;
+  player.lv_passed = std::max(player.lv_passed, level);
+  defineHandMadeLevelRoom(world, turns, boards);
+  world.goTo(Room::Play);
+  run(1);
 }
 
 void Driver::create(Arguments& arguments) {

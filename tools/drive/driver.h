@@ -35,6 +35,7 @@ class Driver {
   void until(Arguments& arguments);
   void expect(Arguments& arguments);
   void playLevel(Arguments& arguments);
+  void handMade(Arguments& arguments);
   void create(Arguments& arguments);
   void set(Arguments& arguments);
   void clock(Arguments& arguments);

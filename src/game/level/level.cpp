@@ -1,14 +1,24 @@
 #include "game/level/level.h"
 
+#include "game/effects/emitters/board_trails.h"
 #include "game/effects/links.h"
+#include "game/effects/pitch_ladders.h"
+#include "game/effects/screen_shake.h"
 #include "game/level/board/tile.h"
+#include "game/level/goals/combo_counter.h"
 #include "game/level/links.h"
 #include "game/level/pieces/donut.h"
 #include "game/level/setup/generator.h"
 #include "game/level/turn/turn_machine.h"
+#include "game/play/power_ups/buttons.h"
 #include "sounds.h"
 
 namespace pb {
+namespace {
+
+constexpr int kBoosterVideoFromLevel = 7;
+
+}  // namespace
 
 void LevelBase::create() {
   depth = Depth::kTopBar;
@@ -17,6 +27,21 @@ void LevelBase::create() {
   setUpTimer.set(2);
   createLevelObjects();
   countingTimer.set(4);
+}
+
+// The order matters: within a step, the older instance acts first.
+void LevelBase::createLevelObjects() {
+  links::createLevelMenu(world());
+  createTurnObjects();
+  instance_create<pitchPerfect>();
+  instance_create<harlemShake>();
+  instance_create<comboCounter>();
+  createSlotMachine();
+  createPowerUpButtons(world());
+  links::createLevelGoldCounter(world());
+  createFireTrail();
+  if (controller().lv_passed >= kBoosterVideoFromLevel) links::createBoosterVideoButton(world());
+  instance_create<ingameSpark>();
 }
 
 void LevelBase::setUp() {
@@ -42,7 +67,7 @@ void LevelBase::setUp() {
 }
 
 void LevelBase::startCounting() {
-  GlobalConduct = true;
+  GlobalConduct = LetTheGemsFall = true;
   beginPlay();
 }
 
@@ -50,6 +75,8 @@ bool LevelBase::countsRemovals() const {
   return GlobalConduct && !underTutorial && !links::boardTutorialIsOpen(world()) &&
          turn().State != TurnState::GaveUp && turn().State != TurnState::RetryPanel;
 }
+
+void LevelBase::refillCell(Cell cell) { scr_SpawnArtCandies(world(), cell); }
 
 void LevelBase::refreshGoals() {
   refreshNumbers(world());

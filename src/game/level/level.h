@@ -20,13 +20,16 @@ class LevelBase : public BoardActor, public Board, public Goals {
   void restoreGoalSizesIn(double steps) { goalSizeTimer.set(steps); }
   /// Whether a piece that leaves the board now counts for winnings, quests, the charm and praise.
   [[nodiscard]] bool countsRemovals() const;
+  /// Gives an empty cell its new piece.
+  virtual void refillCell(Cell cell);
 
   int Moves = 0;
   int MoveRegain = 0;  ///< Moves bought and still to come.
 
-  bool firstToutch = false;    ///< The player has acted, so leaving is no longer free.
-  bool GlobalConduct = false;  ///< The board is laid, and play has begun.
-  bool underTutorial = false;  ///< A scripted tutorial holds the board.
+  bool firstToutch = false;     ///< The player has acted, so leaving is no longer free.
+  bool GlobalConduct = false;   ///< The board is laid, and play has begun.
+  bool LetTheGemsFall = false;  ///< Donuts that are owed may come in.
+  bool underTutorial = false;   ///< A scripted tutorial holds the board.
   bool LostAtLeastOnce = false;
   int ContinueButtonBoosters = 1;  ///< The tier of the continue offer, up to 4.
   bool BonusMovesAdWatched = false;
@@ -36,13 +39,14 @@ class LevelBase : public BoardActor, public Board, public Goals {
   std::array<int, 3> starEfShoot{};  ///< 2 once the older shooting star of that place has landed.
 
  protected:
-  static constexpr int kBoosterVideoFromLevel = 7;
-
   void create() override;
   void draw(Canvas& canvas) const override;
 
-  /// The turn machine and all the rest.
-  virtual void createLevelObjects() = 0;
+  // Each at its place among the objects that every level has.
+  virtual void createTurnObjects() = 0;
+  virtual void createSlotMachine() {}
+  virtual void createFireTrail() {}
+
   /// Lays tiles and pieces, and names the obstacles among the goals.
   virtual std::vector<LevelKind> layBoard() = 0;
   /// Two steps after the board is laid.
@@ -53,6 +57,7 @@ class LevelBase : public BoardActor, public Board, public Goals {
   void step() override;
   void keyPress(char key) override;
 
+  void createLevelObjects();
   void setUp();
   void startCounting();
   void regainMove();
@@ -66,7 +71,9 @@ class LevelBase : public BoardActor, public Board, public Goals {
 /// The level as the player meets it: a plain board of eight by eight over the slot machine.
 class Festival final : public LevelBase {
  private:
-  void createLevelObjects() override;
+  void createTurnObjects() override;
+  void createSlotMachine() override;
+  void createFireTrail() override;
   std::vector<LevelKind> layBoard() override;
   void beginPlay() override;
 };

@@ -54,6 +54,11 @@ void openPowerUpTutorial(World& world);
 [[nodiscard]] bool donutTutorialIsOpen(World& world);
 /// True while a `newTutorials` exists.
 [[nodiscard]] bool boardTutorialIsOpen(World& world);
+/// A piece that a scripted board singled out has been tapped: ends that board, and on a first attempt creates
+/// `attemptReminder`.
+void answerTutorialTap(World& world, Vec2 at);
+/// Creates `tutorialGoalsShow`.
+void showGoalsHint(World& world);
 /// Lowers `clicksGot` of `tutorialGoalsShow`, if there is one.
 void countMoveForGoalsHint(World& world);
 
@@ -63,7 +68,5 @@ void countMoveForGoalsHint(World& world);
 void createBoosterVideoButton(World& world);
 /// Has `QuestTracker` test both quests again, if there is one.
 void recheckQuests(World& world);
-/// Tells `autoBot` that it may move again, if there is one.
-void wakeAutoPlayer(World& world);
 
 }  // namespace pb::links

@@ -10,8 +10,8 @@ class World;
 
 namespace pb::links {
 
-/// Destroys `newTutorials`, if there is one.
-void removeBoardTutorial(World& world);
+/// Creates `StarLightTutorial`.
+void openStarLightTutorial(World& world);
 /// Creates `inGamePiggyBank`, which sets `canPressGreenButton` of `Level_Result_Box` in its own time.
 void createResultPiggyBank(World& world);
 /// `GoldenAd` of `endingScreenAd`; nothing without one.

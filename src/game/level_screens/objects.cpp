@@ -10,6 +10,8 @@
 #include "game/level_screens/menu/level_menu.h"
 #include "game/level_screens/menu/quit_dialog.h"
 #include "game/level_screens/menu/sound_switches.h"
+#include "game/level_screens/older/banners.h"
+#include "game/level_screens/older/board_tutorial.h"
 #include "game/level_screens/praise/older/praise_extras.h"
 #include "game/level_screens/praise/praise_banner.h"
 #include "game/level_screens/tutorials/level_tutorials.h"
@@ -43,6 +45,8 @@ void listLevelScreenObjects(ObjectCatalogue& catalogue) {
 
   catalogue.add<GoldCollect, GoldCollectOLD, GoldCollect2, casinoGold, StarBigOld, tazzoRewardsOLD>();
   catalogue.add<LickerOLD, lickerDark, lickerGold, lickerGoldThrow>();
+  catalogue.add<newTutorials, scarfyDark, newHand, tutorialGoalsShow, reshufflingMessage>();
+  catalogue.add<attemptReminderO, attemptReminder>();
 }
 
 }  // namespace pb

@@ -2,6 +2,9 @@
 #include "game/level_screens/gold/gold_counter.h"
 #include "game/level_screens/lose/lose_panel.h"
 #include "game/level_screens/menu/level_menu.h"
+#include "game/level_screens/older/banners.h"
+#include "game/level_screens/older/board_tutorial.h"
+#include "game/level_screens/older/scripted_boards.h"
 #include "game/level_screens/praise/praise_banner.h"
 #include "game/level_screens/tutorials/level_tutorials.h"
 #include "game/level_screens/tutorials/power_up_tutorial.h"
@@ -57,14 +60,24 @@ bool levelTutorialIsOpen(World& world) { return world.exists<LevelTutorial>(); }
 
 bool donutTutorialIsOpen(World& world) { return world.exists<DonutsTutorial>(); }
 
-bool boardTutorialIsOpen(World&) { return false; }
+bool boardTutorialIsOpen(World& world) { return world.exists<newTutorials>(); }
 
-void countMoveForGoalsHint(World&) {}
+void answerTutorialTap(World& world, Vec2 at) {
+  scr_byPassTutorialArt(world, TutorialEnd::Quietly);
+  Controller& player = controllerOf(world);
+  if (player.lvPassingAttempts[player.idd] == 1 && !player.lvPassDetermined[player.idd]) {
+    world.create<attemptReminder>(at);
+  }
+}
+
+void showGoalsHint(World& world) { world.create<tutorialGoalsShow>(); }
+
+void countMoveForGoalsHint(World& world) {
+  if (auto* hint = world.find<tutorialGoalsShow>()) --hint->clicksGot;
+}
 
 void createBoosterVideoButton(World& world) { world.create<inGameBoosterAdButton>(); }
 
 void recheckQuests(World&) {}
-
-void wakeAutoPlayer(World&) {}
 
 }  // namespace pb::links

@@ -3,7 +3,7 @@
 
 namespace pb::links {
 
-void removeBoardTutorial(World&) {}
+void openStarLightTutorial(World&) {}
 
 // With no piggy bank to wait for, Next is free at once.
 void createResultPiggyBank(World& world) { world.find<Level_Result_Box>()->canPressGreenButton = true; }

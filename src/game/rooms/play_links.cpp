@@ -1,3 +1,4 @@
+#include "game/level_screens/older/banners.h"
 #include "game/level_screens/tutorials/power_up_tutorial.h"
 #include "game/map/offers/not_enough_gold.h"
 #include "game/map/offers/pack_offers.h"
@@ -13,7 +14,7 @@ void offerPowerUp(World& world, Reward powerUp, Vec2 at) { world.create<playTazz
 
 void removePowerUpTutorial(World& world) { world.destroyAll<IAPTutorials, IAPTutorialArrow>(); }
 
-void removeGoalsHint(World&) {}
+void removeGoalsHint(World& world) { world.destroyAll<tutorialGoalsShow>(); }
 
 bool combineWithNeighbour(BoardBooster& tapped) { return startCombination(tapped); }
 

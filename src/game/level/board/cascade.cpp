@@ -93,6 +93,7 @@ bool scr_cascadeCode(World& world) {
     popGroup(world, group);
     if (++popped == kMostGroupsInAPass) break;
   }
+  for (blockPar& piece : world.all<blockPar>()) piece.unCageCoolDown = true;
   if (popped == 0) return false;
 
   soundCascade(world);

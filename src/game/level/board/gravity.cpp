@@ -61,7 +61,7 @@ void refill(World& world, Shaft shaft) {
     for (int height = shaft.length - 1; height >= 0; --height) {
       const Cell cell = shaft.at(column, height);
       if (pieces[cell]) break;
-      if (levelOf(world).tileAt(cell)) scr_SpawnArtCandies(world, cell);
+      if (levelOf(world).tileAt(cell)) levelOf(world).refillCell(cell);
     }
   }
 }

@@ -17,7 +17,7 @@ bool inRectangle(Cell cell, int column, int row, int width, int height) {
 
 void scr_simpleColumnRow(World& world, int column, int row, int width, int height) {
   for (const Cell cell : kGridCells) {
-    if (!inRectangle(cell, column, row, width, height)) continue;
+    if (!inRectangle(cell, column, row, width, height) || levelOf(world).tileAt(cell)) continue;
     world.create<cardSlotArt>(levelOf(world).centreOf(cell));
     scr_SpawnArtCandies(world, cell);
   }

@@ -8,7 +8,7 @@ namespace pb {
 
 class World;
 
-/// Fills a rectangle with tiles, and drops a random candy onto each.
+/// Fills a rectangle with tiles, and drops a random candy onto each. A cell that has its tile is left alone.
 void scr_simpleColumnRow(World& world, int column, int row, int width, int height);
 /// Turns a rectangle into holes.
 void scr_DestroyColumnRow(World& world, int column, int row, int width, int height);

@@ -2,6 +2,7 @@
 
 #include "game/level/board/board_actor.h"
 #include "game/level/board/grid.h"
+#include "game/level/older/match_marks.h"
 #include "game/level/pieces/motion.h"
 #include "game/level/pieces/piece_kinds.h"
 
@@ -69,7 +70,7 @@ class blockPar : public BoardActor {
 
   // Cascades.
   int toCreateBooster = 0;     ///< The size of the group that it anchors.
-  bool unCageCoolDown = true;  ///< A pop beside it may still take a cage off in this search.
+  bool unCageCoolDown = true;  ///< A pop beside it may still take a cage off in this pass.
 
   // Rainbow cakes.
   bool cakeExplosion = false;  ///< Marked by a blast,
@@ -78,6 +79,7 @@ class blockPar : public BoardActor {
   bool DoubleCakeExploding = false;
 
   Vec2 EnchantOrigin;
+  MatchMarks marks;
 
  protected:
   /// A child's constructor gives its picture, code and kind.

@@ -15,10 +15,6 @@ BoosterKind boosterOf(Reward reward) {
   return reward == Reward::HoneyBomb ? BoosterKind::Bomb : BoosterKind::Cake;
 }
 
-bool streakBonusIsDue(const Controller& player) {
-  return player.lv_passed >= Controller::StreakLvGet && player.CurrentStreak > 0;
-}
-
 }  // namespace
 
 void TurnMachine::takeBroughtBoosters() {
@@ -46,7 +42,11 @@ void TurnMachine::placeBroughtBooster() {
 }
 
 void TurnMachine::openFirstTurn() {
-  if (!powerUpToTeach(controller()) && !streakBonusIsDue(controller())) return endTurnIn(5);
+  if (links::boardTutorialIsOpen(world())) {
+    State = TurnState::Wait;
+    return;
+  }
+  if (!powerUpToTeach(controller()) && !streakBonusIsDue()) return endTurnIn(5);
   // Either would fight a level's tutorial for the state of the turn.
   waitsForTutorial = links::levelTutorialIsOpen(world());
   if (!waitsForTutorial) startOpeningShow();
@@ -54,6 +54,17 @@ void TurnMachine::openFirstTurn() {
 
 void TurnMachine::startOpeningShow() {
   if (powerUpToTeach(controller())) return links::openPowerUpTutorial(world());
+  startStreakBonusIfDue();
+}
+
+bool TurnMachine::streakBonusIsDue() const {
+  const Controller& player = controller();
+  return player.lv_passed >= Controller::StreakLvGet && player.CurrentStreak > 0 && !StreakBonusActivated;
+}
+
+void TurnMachine::startStreakBonusIfDue() {
+  if (!streakBonusIsDue()) return;
+  StreakBonusActivated = true;
   instance_create<StreakController>();
 }
 

@@ -4,6 +4,7 @@
 #include "game/level/board/cascade.h"
 #include "game/level/level.h"
 #include "game/level/links.h"
+#include "game/level/older/match_code.h"
 #include "game/level/pieces/booster.h"
 #include "game/level/pieces/donut.h"
 #include "game/level/pieces/obstacles.h"
@@ -136,16 +137,20 @@ void TurnMachine::searchCascades() {
   if (levelIsOver()) return;
   State = TurnState::Cascade;
   for (blockPar& piece : all<blockPar>()) piece.UnMatchable = false;
-  const bool popped = scr_cascadeCode(world());
-  for (blockPar& piece : all<blockPar>()) piece.unCageCoolDown = true;
-
-  if (popped) {
+  if (scr_cascadeCode(world())) {
     resumeIn(2);
   } else if (ButterFliesAreOn) {
     State = TurnState::Butterflies;
   } else {
     endTurnIn(5);
   }
+}
+
+void TurnMachine::readFlaggedGroups() {
+  notifyFlaggedGroups(world());
+  State = TurnState::MovingCandies;
+  scr_normalGravityMotion(world());
+  resumeIn(10);
 }
 
 // A turn that ended early would have its "Wait", and whatever the player began in it, overwritten later.

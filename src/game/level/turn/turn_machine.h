@@ -5,6 +5,7 @@
 
 #include "game/level/board/board_actor.h"
 #include "game/level/board/gravity.h"
+#include "game/level/older/match_marks.h"
 #include "game/level/pieces/piece_kinds.h"
 #include "game/level/turn/turn_state.h"
 
@@ -43,6 +44,10 @@ class TurnMachine : public BoardActor, public TurnPace {
   void reopen();
   /// A level's tutorial has gone: the player gets the board, unless the opening still needs it.
   void resumeAfterTutorial();
+  /// Once in a visit at most.
+  void startStreakBonusIfDue();
+  /// Acts on the groups that `scr_cascadeCodeN` flagged, and then settles the board.
+  void readFlaggedGroupsIn(double steps) { flaggedGroupsTimer.set(steps); }
   void scr_ChooseDificulty(Difficulty difficulty);
 
   [[nodiscard]] bool isWaiting() const { return State == TurnState::Wait; }
@@ -80,6 +85,11 @@ class TurnMachine : public BoardActor, public TurnPace {
   int GoalsRightNow = 0;
   double Difficult_Rate1 = 0;
   double Difficult_Rate2 = 0;
+  bool DifficultyIncreased1 = false;
+  bool DifficultyIncreased2 = false;
+
+  MatchTally matchTally;
+  bool IAmHoldingATutorial = false;  ///< The next turn's end brings the goals hint.
 
   // The closing bonus may be skipped until the result box is up.
   bool IDidSkip = false;
@@ -113,6 +123,7 @@ class TurnMachine : public BoardActor, public TurnPace {
   void takeBroughtBoosters();
   void placeBroughtBooster();
   void openFirstTurn();
+  [[nodiscard]] bool streakBonusIsDue() const;
   /// A power-up's tutorial, or else the streak bonus.
   void startOpeningShow();
 
@@ -123,6 +134,7 @@ class TurnMachine : public BoardActor, public TurnPace {
   void refill();
   void runFiringTurn();
   void searchCascades();
+  void readFlaggedGroups();
   void endTurnOnceStill();
 
   // win_or_loss.cpp
@@ -138,6 +150,7 @@ class TurnMachine : public BoardActor, public TurnPace {
   Alarm cascadeTimer{*this, 2, &TurnMachine::searchCascades};
   Alarm turnEndTimer{*this, 3, &TurnMachine::endTurnOnceStill};
   Alarm firingTimer{*this, 4, &TurnMachine::runFiringTurn};
+  Alarm flaggedGroupsTimer{*this, 7, &TurnMachine::readFlaggedGroups};
   Alarm placementTimer{*this, 9, &TurnMachine::placeBroughtBooster};
   Alarm openingTimer{*this, 10, &TurnMachine::takeBroughtBoosters};
   Alarm secondLookTimer{*this, 11, &TurnMachine::checkWinOrLoss};
@@ -146,8 +159,9 @@ class TurnMachine : public BoardActor, public TurnPace {
   std::vector<BoosterKind> boostersHeld;  ///< Brought into the level and still to place, in order.
   bool VideoBoosterHold = false;          ///< The last of them was won by the retry video.
   bool waitsForTutorial = false;          ///< The opening show is due, and starts when that has gone.
-  bool DonutCheck = true;                 ///< Due in this settle.
-  bool DoubleCheckLoss = true;            ///< The first loss gets a second look.
+  bool StreakBonusActivated = false;
+  bool DonutCheck = true;       ///< Due in this settle.
+  bool DoubleCheckLoss = true;  ///< The first loss gets a second look.
   int ColorsBorrowed = 0;
   double MonetaryVals = 0;  ///< Pieces that a win still has to pay for.
 };

@@ -3,6 +3,7 @@
 #include "game/level/goals/level_gold.h"
 #include "game/level/level.h"
 #include "game/level/links.h"
+#include "game/level/older/auto_player.h"
 #include "game/level/setup/generator.h"
 #include "game/level/turn/turn_machine.h"
 #include "game/play/slot/slot_machine.h"
@@ -59,8 +60,9 @@ void TurnMachine::playOn() {
     lickerisOff = false;
   }
   scr_finalSpawnerResetState();
-  links::wakeAutoPlayer(world());
+  if (auto* bot = find<autoBot>()) bot->wake();
   State = TurnState::Wait;
+  if (std::exchange(IAmHoldingATutorial, false)) links::showGoalsHint(world());
 }
 
 void TurnMachine::reopen() {

@@ -6,10 +6,10 @@
 #include "game/level/goals/combo_counter.h"
 #include "game/level/pieces/piece.h"
 #include "game/level/turn/turn_machine.h"
-#include "game/level_screens/links.h"
 #include "game/level_screens/menu/how_to_play.h"
 #include "game/level_screens/menu/level_menu.h"
 #include "game/level_screens/menu/quit_dialog.h"
+#include "game/level_screens/older/board_tutorial.h"
 #include "game/level_screens/win/fireworks.h"
 #include "game/level_screens/win/result_box.h"
 #include "game/map/offers/booster_video.h"
@@ -54,7 +54,7 @@ void successTem::create() {
   frame = bannerFrame(controller());
   disarmPowerUps(world());
   destroyAll<goldenFlyManager, goldenFly>();
-  links::removeBoardTutorial(world());
+  destroyAll<newTutorials>();
   if (auto* dialog = find<EndGameAsk>()) dialog->close();
 }
 

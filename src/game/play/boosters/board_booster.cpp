@@ -44,7 +44,7 @@ void BoardBooster::stamp() {
   if (isArmed()) {
     emit(Layer::SnameM6, look.armed, drawPosition());
   } else {
-    emit(Layer::SnameM20, look.resting, drawPosition());
+    emit(bypassTutorial ? Layer::SnameM32 : Layer::SnameM20, look.resting, drawPosition());
     if (Caged > 0) emit(Layer::SnameM32, fx().cageStages()[Caged - 1], drawPosition());
   }
   stampTimer.set(look.every);
@@ -63,6 +63,7 @@ void BoardBooster::showGlove() {
 void BoardBooster::tap() {
   if (!turn().isWaiting() || level().Moves <= 0 || links::boardTutorialIsOpen(world()) || Caged > 0) return;
   scr_firstToutch(world(), PlayerAction::Move);
+  if (bypassTutorial) links::answerTutorialTap(world(), position());
   const bool combined = links::combineWithNeighbour(*this);
   turn().State = TurnState::Exploding;
   if (combined) return leaveBoard();

@@ -12,9 +12,13 @@ RocketBooster::RocketBooster() : BoardBooster(spr_Rocket, BoosterKind::Rocket) {
 
 void RocketBooster::create() {
   BoardBooster::create();
-  rot = random().choose({Axis::Row, Axis::Column});
-  if (rot == Axis::Row) sprite = spr_RocketAngle;
+  aim(random().choose({Axis::Row, Axis::Column}));
   makeEntrance(rot == Axis::Row ? fx().RocketEnterHorP : fx().RocketEnterVerP);
+}
+
+void RocketBooster::aim(Axis along) {
+  rot = along;
+  sprite = rot == Axis::Row ? spr_RocketAngle : spr_Rocket;
 }
 
 void boosterRocket::create() {

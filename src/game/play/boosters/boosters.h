@@ -8,6 +8,8 @@ namespace pb {
 /// A booster that lies along a row or stands along a column, whichever chance decides.
 class RocketBooster : public BoardBooster {
  public:
+  void aim(Axis along);
+
   Axis rot = Axis::Row;
 
  protected:
