@@ -1,8 +1,9 @@
 #include "game/map/shop/links.h"
+#include "game/state/older/older_economy.h"
 
 namespace pb::links {
 
-int levelOfPowerClick(World&) { return 0; }
+int levelOfPowerClick(World& world) { return olderEconomyOf(world).powerClickLevel[0]; }
 
 void showGoldBoxReward(World&, Vec2) {}
 

@@ -1,4 +1,5 @@
 #include "game/tower/links.h"
+#include "game/tower/older/store_tutorials.h"
 
 namespace pb::links {
 
@@ -10,6 +11,6 @@ void pointAtEmptyFloor(World&) {}
 
 void openFirstTowerTutorial(World&) {}
 
-void removeOlderTowerTutorials(World&) {}
+void removeOlderTowerTutorials(World& world) { removeStoreTutorials(world); }
 
 }  // namespace pb::links

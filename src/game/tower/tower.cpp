@@ -19,25 +19,27 @@ ParticleId stampOf(std::span<const ParticleId> family, int member) {
 
 }  // namespace
 
+bool TowerMove::takesInput() const { return screenWaits(world()); }
+
 void TowerMove::heldAnywhere() {
-  if (screenWaits(world())) scroller.stop();
+  if (takesInput()) scroller.stop();
 }
 
 void TowerMove::dragStartAnywhere(const Gesture& gesture) {
-  dragged = screenWaits(world());
+  dragged = takesInput();
   if (dragged) scroller.grab(y, gesture.position.y);
 }
 
 void TowerMove::draggingAnywhere(const Gesture& gesture) {
-  if (dragged && screenWaits(world())) y = scroller.follow(gesture.position.y);
+  if (dragged && takesInput()) y = scroller.follow(gesture.position.y);
 }
 
 void TowerMove::dragEndAnywhere(const Gesture& gesture) {
-  if (std::exchange(dragged, false) && screenWaits(world())) scroller.flick(gesture.difference.y);
+  if (std::exchange(dragged, false) && takesInput()) scroller.flick(gesture.difference.y);
 }
 
 void TowerMove::step() {
-  if (screenWaits(world())) y += scroller.glide();
+  if (takesInput()) y += scroller.glide();
   y = scroller.clamp(y);
 }
 

@@ -17,6 +17,7 @@ class TowerMove : public Actor {
   Scroller scroller{.flick_power_calibration = 7.5, .flick_power_reduction_each_step = 0.09};
 
  private:
+  [[nodiscard]] virtual bool takesInput() const;
   void heldAnywhere() override;
   void dragStartAnywhere(const Gesture& gesture) override;
   void draggingAnywhere(const Gesture& gesture) override;

@@ -72,8 +72,6 @@ void playTem::drawContent(Canvas& canvas) const {
   if (game.lv_passed == kTowerTeaserLevel) canvas.sprite(spr_towerTeaser, {x, kPanel.bottom + 100});
 }
 
-void X_ButtonPlay::create() { setUp({.picture = spr_close, .pressed = {.scale = 0.9}}); }
-
 bool X_ButtonPlay::accepts() const { return !togglesAreCovered(world()) && !exists<X_ButtonPop>(); }
 
 void actualPlay::create() {

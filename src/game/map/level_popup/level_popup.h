@@ -15,9 +15,8 @@ class playTem final : public PopWindow {
 };
 
 /// The level pop-up's own close button.
-class X_ButtonPlay final : public Button {
+class X_ButtonPlay final : public CloseButton {
  private:
-  void create() override;
   [[nodiscard]] bool accepts() const override;
 };
 

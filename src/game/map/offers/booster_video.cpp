@@ -2,13 +2,13 @@
 
 #include "art/fonts.h"
 #include "art/shop.h"
-#include "game/play/power_ups/buttons.h"
 #include "game/level/hits/targets.h"
 #include "game/level/links.h"
 #include "game/level/pieces/booster.h"
 #include "game/level/turn/turn_machine.h"
 #include "game/map/offers/sparkle.h"
 #include "game/map/shop/hosts.h"
+#include "game/play/power_ups/buttons.h"
 #include "game/state/analytics.h"
 #include "game/state/rewards.h"
 #include "sounds.h"
@@ -57,7 +57,9 @@ void inGameBoosterAdButton::activate() {
   instance_create<inGameBoosterTem>();
 }
 
-void inGameBoosterAdButton::drawFace(Canvas& canvas) const { prizes.draw(canvas, position() + Vec2{115, 50}, 62); }
+void inGameBoosterAdButton::drawFace(Canvas& canvas) const {
+  prizes.draw(canvas, position() + Vec2{115, 50}, 62);
+}
 
 void inGameBoosterTem::create() {
   depth = -155;
@@ -136,7 +138,7 @@ void InGameBoosterReward::sparkle() { sparkleTimer.set(sparkleAround(*this, kSho
 void InGameBoosterReward::draw(Canvas& canvas) const {
   darken(canvas, {.black = 0.7, .vignette = 0.7});
   glow.drawPair(canvas, kShowPlace, 520, 0.6);
-  drawIcon(canvas, iconOf(boosterID), kShowPlace, 192);
+  canvas.sprite(iconOf(boosterID), kShowPlace, {.scale = 1.25});
 }
 
 }  // namespace pb

@@ -8,6 +8,7 @@
 #include "game/map/queue/popup_queue.h"
 #include "game/map/rewards/firework.h"
 #include "game/state/analytics.h"
+#include "game/state/older/older_economy.h"
 #include "game/state/text.h"
 #include "game/tower/links.h"
 #include "game/tower/tower_screen.h"
@@ -25,6 +26,7 @@ constexpr int kChips = 10;
 void firstReward::create() {
   depth = kDepth;
   moveTo({360, 590});
+  olderEconomyOf(world()).FinishedTowerTutorial = FirstTowerVisit::Due;
   Saving(world());
   setScreenState(world(), ScreenState::Busy);
   launchFireWorks(world());

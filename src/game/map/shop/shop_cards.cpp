@@ -26,32 +26,21 @@ std::string times(int count) { return "x" + std::to_string(count); }
 void ShopMover::create() {
   depth = kCardDepth;
   setUp({.picture = spr_buttonGreen, .size = {210, 86}, .label = std::string(kPriceLabel), .hiddenFor = 2});
-  list.ylimit = y;
-  list.ylimitS = y - kListTravel;
+  restHere(kListTravel);
 }
 
 void ShopMover::step() {
   grow(Bsize, 0.225);
-  y = list.clamp(y + list.glide());
+  Scrolling::step();
 }
 
-bool ShopMover::accepts() const { return !list.gliding() && world().pointer().position().y > kHeaderBottom; }
+bool ShopMover::accepts() const {
+  return !scroller.gliding() && world().pointer().position().y > kHeaderBottom;
+}
 
-void ShopMover::dragStartAnywhere(const Gesture& gesture) {
+bool ShopMover::mayBeDragged(const Gesture&) const {
   const GoldShop* shop = find<GoldShop>();
-  dragged = shop && shop->canScroll();
-  list.grab(y, gesture.position.y);
-}
-
-void ShopMover::draggingAnywhere(const Gesture& gesture) {
-  if (!dragged) return;
-  // The button travels with the finger, so without this the drag's end would take the offer.
-  darkness = false;
-  y = list.follow(gesture.position.y);
-}
-
-void ShopMover::dragEndAnywhere(const Gesture& gesture) {
-  if (dragged) list.flick(gesture.difference.y);
+  return shop && shop->canScroll();
 }
 
 void ShopMover::draw(Canvas& canvas) const {

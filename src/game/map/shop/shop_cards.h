@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ui/button.h"
-#include "game/ui/scroller.h"
+#include "game/ui/scrolling.h"
 
 namespace pb {
 
@@ -9,7 +9,7 @@ inline constexpr double kBuyButtonX = 543;
 
 /// A card of the shop's list, which stands where its buy button is. Every card hears the same drag, so they
 /// scroll as one. It rests where it is created.
-class ShopMover : public Button {
+class ShopMover : public Scrolling<Button> {
  protected:
   void create() override;
   /// Draws the card at its full size; `grown` once it is large enough to show its goods.
@@ -19,13 +19,10 @@ class ShopMover : public Button {
   void step() override;
   void draw(Canvas& canvas) const override;
   [[nodiscard]] bool accepts() const override;
-  void heldAnywhere() override { list.stop(); }
-  void dragStartAnywhere(const Gesture& gesture) override;
-  void draggingAnywhere(const Gesture& gesture) override;
-  void dragEndAnywhere(const Gesture& gesture) override;
+  [[nodiscard]] bool mayBeDragged(const Gesture& start) const override;
+  /// The button travels with the finger, so without this the drag's end would take the offer.
+  void onDragged() override { darkness = false; }
 
-  Scroller list;
-  bool dragged = false;
   double Bsize = 0;
 };
 

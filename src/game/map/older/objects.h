@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pb {
+
+class ObjectCatalogue;
+
+void listOlderMapObjects(ObjectCatalogue& catalogue);
+
+}  // namespace pb

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pb {
+
+class ObjectCatalogue;
+
+void listStoreTowerObjects(ObjectCatalogue& catalogue);
+
+}  // namespace pb
