@@ -24,3 +24,6 @@ foreach(seed 1 11 21)
   add_test(NAME soak.monkey${seed} COMMAND plumbreeze-soak monkey --steps 45000 --seed ${seed}
                                            --journeys ${CMAKE_BINARY_DIR})
 endforeach()
+add_test(NAME soak.damage COMMAND plumbreeze-soak damage --files 40 --journeys ${CMAKE_BINARY_DIR})
+add_test(NAME soak.read-only COMMAND plumbreeze-soak read-only --journeys ${CMAKE_BINARY_DIR})
+add_test(NAME soak.kill COMMAND plumbreeze-soak kill --times 4 --journeys ${CMAKE_BINARY_DIR})

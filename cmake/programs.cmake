@@ -30,7 +30,9 @@ if(PLUMBREEZE_DEVELOPMENT)
   target_link_libraries(plumbreeze-drive PRIVATE drive CLI11::CLI11)
   plumbreeze_sanitize(plumbreeze-drive)
 
-  add_library(soak STATIC tools/soak/bot.cpp tools/soak/monkey.cpp tools/soak/recorded_game.cpp)
+  file(GLOB soak_sources CONFIGURE_DEPENDS tools/soak/*.cpp)
+  list(FILTER soak_sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(soak STATIC ${soak_sources})
   target_link_libraries(soak PUBLIC drive)
   plumbreeze_sanitize(soak)
 

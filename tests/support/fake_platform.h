@@ -18,6 +18,7 @@ class FakePlatform final : public Device, public Audio, public Storage, public A
   Profile deviceProfile = Profile::Android;
   std::uint64_t seed = 1;
   double clock = 1'800'000'000;
+  Vec2 display{kScreenWidth, kScreenHeight};
   TextMap config;
   std::optional<int> promptAnswer;
   bool adsReady = true;
@@ -42,7 +43,7 @@ class FakePlatform final : public Device, public Audio, public Storage, public A
   Profile profile() const override { return deviceProfile; }
   double now() const override { return clock; }
   std::uint64_t entropy() override { return seed; }
-  Vec2 displaySize() const override { return {kScreenWidth, kScreenHeight}; }
+  Vec2 displaySize() const override { return display; }
   std::string setting(std::string_view key) const override;
   void openUrl(std::string_view address) override { urls.emplace_back(address); }
   std::optional<int> askNumber(std::string_view) override { return promptAnswer; }

@@ -19,10 +19,12 @@ void require(bool holds, const std::string& otherwise) {
 
 }  // namespace
 
-RecordedGame::RecordedGame(const std::string& platform, std::uint64_t seed, bool adsReady,
-                           const std::filesystem::path& journey)
-    : game({.profile = profilesByName().at(platform), .seed = seed, .adsReady = adsReady}, startGame), record(journey) {
-  record << "# options: --platform " << platform << " --seed " << seed << " --ads " << (adsReady ? "ready" : "none") << '\n';
+RecordedGame::RecordedGame(const drive::Options& options, const std::filesystem::path& journey)
+    : game(options, startGame), record(journey) {
+  const auto platform = std::ranges::find_if(
+      profilesByName(), [&](const auto& entry) { return entry.second == options.profile; });
+  record << "# options: --platform " << platform->first << " --seed " << options.seed << " --ads "
+         << (options.adsReady ? "ready" : "none") << '\n';
 }
 
 void RecordedGame::run(const std::string& command) {

@@ -9,6 +9,7 @@
 
 namespace pb::soak {
 
+/// Something that the game did wrong.
 struct Finding : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -17,7 +18,7 @@ struct Finding : std::runtime_error {
 /// it, and that checks after each what must always hold.
 class RecordedGame {
  public:
-  RecordedGame(const std::string& platform, std::uint64_t seed, bool adsReady, const std::filesystem::path& journey);
+  RecordedGame(const drive::Options& options, const std::filesystem::path& journey);
 
   /// Throws a `Finding` when something is wrong.
   void run(const std::string& command);

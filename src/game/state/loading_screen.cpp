@@ -6,8 +6,16 @@ namespace pb {
 
 void tazzoLoading::create() {
   persistent = true;
+  scr_Resize();
   depth = Depth::kLoading;
   openTimer.set(30);
+}
+
+void tazzoLoading::scr_Resize() {
+  const Vec2 display = world().services().device.displaySize();
+  const double aspect = std::max(1.0, display.x) / std::max(1.0, display.y);
+  fittedView =
+      aspect < 1 ? Vec2{kScreenHeight * aspect, kScreenHeight} : Vec2{kScreenWidth, kScreenWidth / aspect};
 }
 
 void tazzoLoading::openGame() {

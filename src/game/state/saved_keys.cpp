@@ -13,6 +13,8 @@ constexpr std::array<std::string_view, 3> kLevelKeys{"LvStars", "lvPassingAttemp
 /// Leaves counts room to grow without overflowing.
 constexpr int kLargestCount = 1'000'000'000;
 constexpr double kLargestMantissa = 1e15;
+/// A level-up takes at most 30, and comes at the next visit to the map.
+constexpr int kMostExperience = 1000;
 constexpr int kHighestGoldStep = 1000;
 
 /// Carries fields to their keys or back, so that one list serves both saving and loading.
@@ -177,8 +179,8 @@ void scr_basicSave(Keys& keys, Progress& p) {
   keys.flag("SFX", p.SFX);
   keys.level("lv_passed", p.lv_passed);
   keys.count("Level", p.Level, 1);
-  keys.count("Xp", p.Xp);
-  keys.count("maxXp", p.maxXp, 1);
+  keys.whole("Xp", p.Xp, 0, kMostExperience);
+  keys.whole("maxXp", p.maxXp, 1, kMostExperience);
 }
 
 void currencyKeys(Keys& keys, Progress& p) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/state/loading_screen.h"
 #include "game/state/saved_keys.h"
 #include "support/test_game.h"
 
@@ -33,6 +34,17 @@ TEST(StartUp, TheDesktopBuildAlwaysStartsAfresh) {
   game.step(30);
   EXPECT_EQ(game.world().room(), Room::Play);
   EXPECT_EQ(game.controller().Diamonds, 0);
+}
+
+TEST(StartUp, FitsTheViewToTheShapeOfTheDisplay) {
+  TestGame game;
+  for (const auto& [display, view] : {std::pair<Vec2, Vec2>{{1080, 1920}, {720, 1280}},
+                                      {{1000, 2000}, {640, 1280}},
+                                      {{2000, 1000}, {720, 360}}}) {
+    game.platform.display = display;
+    game.relaunch();
+    EXPECT_EQ(game.the<tazzoLoading>().fittedView, view);
+  }
 }
 
 TEST(Saving, BringsBackExactValuesLateLevelsAndUnknownKeys) {
