@@ -6,6 +6,7 @@
 #include "game/level_screens/older/scripted_boards.h"
 #include "game/level_screens/win/result_box.h"
 #include "game/level_screens/win/success_banner.h"
+#include "game/map/offers/booster_video.h"
 #include "game/map/offers/pack_offers.h"
 
 namespace pb::links {
@@ -19,6 +20,10 @@ void showReshuffleBanner(World& world) { world.create<reshufflingMessage>(); }
 void throwShowCoin(World& world, Vec2 from) { world.create<GoldCollect>(from); }
 
 void removePowerUpOffer(World& world) { world.destroyAll<playTazzoTem>(); }
+
+void lowerBoosterVideoButton(World& world, double y) {
+  if (auto* button = world.find<inGameBoosterAdButton>()) button->y = y;
+}
 
 void showWinStep(World& world) {
   if (!winIsShowing(world)) world.create<winningMessage>();

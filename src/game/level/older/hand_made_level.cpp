@@ -11,8 +11,9 @@ namespace pb {
 
 void FestivalOLD::create() {
   LevelBase::create();
-  // A ninth row lies where these usually stand, and the reels' well is free.
+  // A ninth row lies where these usually stand, and the slot machine's place is free.
   for (PowerUpButton& button : all<PowerUpButton>()) button.y = 1093;
+  links::lowerBoosterVideoButton(world(), 1172);
 }
 
 void FestivalOLD::createTurnObjects() {

@@ -20,6 +20,8 @@ void showReshuffleBanner(World& world);
 void throwShowCoin(World& world, Vec2 from);
 /// Destroys `playTazzoTem`, if there is one.
 void removePowerUpOffer(World& world);
+/// Sets the y of `inGameBoosterAdButton`, if there is one.
+void lowerBoosterVideoButton(World& world, double y);
 /// Creates `winningMessage`, unless the win is showing already.
 void showWinStep(World& world);
 /// True while a `Level_Result_Box` exists.

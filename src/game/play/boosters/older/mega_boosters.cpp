@@ -17,6 +17,7 @@ void MegaBooster<Booster>::press() {
     return Booster::press();
   }
   scr_firstToutch(this->world(), PlayerAction::Move);
+  if (this->bypassTutorial) links::answerTutorialTap(this->world(), this->position());
   turn.State = TurnState::Exploding;
   handBack();
   this->explode();
