@@ -88,15 +88,20 @@ void inGameBoosterTem::drawPicture(Canvas& canvas) const { drawPanel(canvas, {96
 
 void inGameBoosterTem::drawContent(Canvas& canvas) const {
   drawTitle(canvas, {x, 126}, "Free Booster", 0.74);
-  drawPlumPanel(canvas, {146, 196, 574, 540});
-  prizes.draw(canvas, {x, 368}, 170);
-  canvas.text("Watch a video to win\na random booster!", {x, 590}, {.font = font25, .colour = kInk});
+  drawPlumPanel(canvas, Rect::around(position(), 428, 340));
+  prizes.draw(canvas, position(), 170);
+  canvas.text("Watch a video to win\na random booster!", {x, 214}, {.font = font25, .colour = kInk});
 }
 
 void InGameBoosterAd::create() {
   depth = -260;
   setUpOffer("Watch");
   style.actsOnPress = true;
+}
+
+void InGameBoosterAd::draw(Canvas& canvas) const {
+  canvas.stretched(sprite, bounds().movedBy({-8, 8}), {.tint = kBlack, .alpha = 0.25});
+  VideoOffer::draw(canvas);
 }
 
 void InGameBoosterAd::grant() {

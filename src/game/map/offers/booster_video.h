@@ -56,6 +56,7 @@ class InGameBoosterAd final : public VideoOffer {
  private:
   void create() override;
   void grant() override;
+  void draw(Canvas& canvas) const override;
 };
 
 /// Its prize: a booster placed on the board, or a power-up that is shown off for a moment.

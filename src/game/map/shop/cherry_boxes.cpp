@@ -79,8 +79,8 @@ void CherryBox::activate() { instance_create<CherryTemDetails>({}, idd); }
 
 void CherryBox::drawFace(Canvas& canvas) const {
   const BoxTerms& terms = termsOf(idd);
-  canvas.text(terms.title, {x, y - 122}, {.font = font32, .colour = kInk});
-  canvas.sprite(terms.picture, {x - 108, y + 8}, {.scale = 0.76});
+  canvas.text(terms.title, {x, y - 110}, {.font = font32, .colour = kInk});
+  canvas.sprite(terms.picture, {x - 108, y + 12}, {.scale = 0.72});
   canvas.nineSlice(spr_buttonGreen, 56, Rect::around({x + 108, y + 10}, 196, 90), {.scale = 0.75});
   drawPrice(canvas, {x + 108, y + 10}, terms.price, spr_iconCherry);
 }
@@ -103,7 +103,8 @@ void CherryTemDetails::drawPicture(Canvas& canvas) const {
   drawPanel(canvas, {80, 218, 640, 970});
   drawTitle(canvas, {x, 228}, terms.title, 0.78);
   canvas.sprite(terms.picture, {x, 405}, {.scale = 0.85});
-  canvas.text(terms.items == 1 ? "Holds one of these:" : "Holds two of these:", {x, 540}, {.font = font28, .colour = kInk});
+  canvas.text(terms.items == 1 ? "Holds one of these:" : "Holds two of these:", {x, 540},
+              {.font = font28, .colour = kInk});
 
   const Rect well{140, 576, 580, 800};
   drawInset(canvas, well);
@@ -131,6 +132,8 @@ void CherryBoxDetails::activate() {
   Button::activate();
 }
 
-void CherryBoxDetails::drawFace(Canvas& canvas) const { drawPrice(canvas, position(), termsOf(idd).price, spr_iconCherry); }
+void CherryBoxDetails::drawFace(Canvas& canvas) const {
+  drawPrice(canvas, position(), termsOf(idd).price, spr_iconCherry);
+}
 
 }  // namespace pb
