@@ -10,10 +10,6 @@ class World;
 
 namespace pb::links {
 
-/// Creates `StarLightTutorial`.
-void openStarLightTutorial(World& world);
-/// Creates `inGamePiggyBank`, which sets `canPressGreenButton` of `Level_Result_Box` in its own time.
-void createResultPiggyBank(World& world);
 /// `GoldenAd` of `endingScreenAd`; nothing without one.
 [[nodiscard]] std::optional<bool> endingVideoIsGolden(World& world);
 

@@ -8,6 +8,8 @@
 #include "game/map/screen/map_screen.h"
 #include "game/state/analytics_test_mode.h"
 #include "game/state/refill_timer.h"
+#include "game/tower/costumes/costume_room.h"
+#include "game/tower/quests/quest_tracker.h"
 #include "game/tower/tower.h"
 #include "game/tower/tower_buttons.h"
 #include "game/tower/tower_screen.h"
@@ -26,11 +28,13 @@ void populateMap(World& world) {
   world.create<SFXButton>(MapLayout::kSoundSwitch);
   world.create<MusicButton>(MapLayout::kMusicSwitch);
   world.create<AnalTest>();
+  world.create<QuestTracker>();
 }
 
 void populateLevel(World& world) {
   world.create<Festival>();
   world.create<infoButton>();
+  world.create<QuestTracker>();
 }
 
 void populateTower(World& world) {
@@ -39,7 +43,10 @@ void populateTower(World& world) {
   world.create<towerBack>();
 }
 
-void populateCostumeRoom(World&) {}
+void populateCostumeRoom(World& world) {
+  world.create<costumeControll>();
+  world.create<costumeBack>();
+}
 
 }  // namespace
 

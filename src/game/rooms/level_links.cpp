@@ -11,6 +11,7 @@
 #include "game/level_screens/win/success_banner.h"
 #include "game/map/offers/booster_video.h"
 #include "game/play/boosters/older/mega_boosters.h"
+#include "game/tower/quests/quest_tracker.h"
 
 namespace pb::links {
 
@@ -78,6 +79,6 @@ void countMoveForGoalsHint(World& world) {
 
 void createBoosterVideoButton(World& world) { world.create<inGameBoosterAdButton>(); }
 
-void recheckQuests(World&) {}
+void recheckQuests(World& world) { pb::recheckQuests(world); }
 
 }  // namespace pb::links

@@ -1,13 +1,11 @@
 #include "game/level_screens/links.h"
-#include "game/level_screens/win/result_box.h"
+#include "game/tower/chest/older/ending_video.h"
 
 namespace pb::links {
 
-void openStarLightTutorial(World&) {}
-
-// With no piggy bank to wait for, Next is free at once.
-void createResultPiggyBank(World& world) { world.find<Level_Result_Box>()->canPressGreenButton = true; }
-
-std::optional<bool> endingVideoIsGolden(World&) { return {}; }
+std::optional<bool> endingVideoIsGolden(World& world) {
+  const auto* offer = world.find<endingScreenAd>();
+  return offer ? std::optional(offer->GoldenAd) : std::nullopt;
+}
 
 }  // namespace pb::links

@@ -5,6 +5,4 @@ namespace pb::links {
 
 int levelOfPowerClick(World& world) { return olderEconomyOf(world).powerClickLevel[0]; }
 
-void showGoldBoxReward(World&, Vec2) {}
-
 }  // namespace pb::links

@@ -1,12 +1,12 @@
 #include "game/effects/art_holder.h"
 #include "game/level/level.h"
 #include "game/level_screens/gold/gold_counter.h"
-#include "game/map/links.h"
 #include "game/map/offers/not_enough_gold.h"
 #include "game/map/screen/map_screen.h"
 #include "game/map/shop/offer_grants.h"
 #include "game/map/shop/starter_pack.h"
 #include "game/state/links.h"
+#include "game/tower/piggy_bank/piggy_bank.h"
 
 namespace pb::links {
 
@@ -34,7 +34,7 @@ void leaveOneMove(World& world) {
 }
 
 void createTestModeMapButtons(World& world) {
-  createPiggyBankButton(world);
+  world.create<PiggyBank>();
   world.create<starterPackAccess>();
 }
 

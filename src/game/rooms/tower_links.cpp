@@ -3,14 +3,6 @@
 
 namespace pb::links {
 
-void createEmptyFloorButton(World&) {}
-
-void createFloor(World&, int) {}
-
-void pointAtEmptyFloor(World&) {}
-
-void openFirstTowerTutorial(World&) {}
-
 void removeOlderTowerTutorials(World& world) { removeStoreTutorials(world); }
 
 }  // namespace pb::links

@@ -8,14 +8,6 @@ class World;
 
 namespace pb::links {
 
-/// Creates `emptyFloorButton`.
-void createEmptyFloorButton(World& world);
-/// Creates the `realFloor` of a floor, counted from 1.
-void createFloor(World& world, int floor);
-/// Creates `emptyFloorArrow`.
-void pointAtEmptyFloor(World& world);
-/// Creates `TowerFirstTutorial`.
-void openFirstTowerTutorial(World& world);
 /// Destroys `casinoTutorial2` and `casinoTutorial3`.
 void removeOlderTowerTutorials(World& world);
 

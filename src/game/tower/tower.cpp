@@ -7,7 +7,9 @@
 #include "art/ui.h"
 #include "game/map/screen/screen.h"
 #include "game/state/text.h"
-#include "game/tower/links.h"
+#include "game/tower/floors/empty_floor.h"
+#include "game/tower/floors/floor.h"
+#include "game/tower/tower_tutorial.h"
 #include "game/ui/chrome.h"
 
 namespace pb {
@@ -47,14 +49,14 @@ void TowerControll::create() {
   depth = Depth::kTopBar;
   y = scroller.ylimitS = kScreenHeight - totalHeight;
   updateScrollLimit();
-  links::createEmptyFloorButton(world());
-  for (int floor = 1; floor <= controller().maxFloors; ++floor) links::createFloor(world(), floor);
+  instance_create<emptyFloorButton>();
+  for (int floor = 1; floor <= controller().maxFloors; ++floor) instance_create<realFloor>({}, floor);
   chooseStamps();
 }
 
 void TowerControll::roomStart() {
   if (!controller().TowerFreeGoldTutorial) return;
-  links::openFirstTowerTutorial(world());
+  instance_create<TowerFirstTutorial>();
   controller().TowerFreeGoldTutorial = false;
   Saving(world());
 }
@@ -93,6 +95,11 @@ void TowerControll::draw(Canvas& canvas) const {
   canvas.nineSlice(spr_buttonGold, 56, panel, {.scale = panel.height() / spr_buttonGold.bounds.height()});
   draw_outline(canvas, {622, 62}, std::to_string(controller().Chips), {.font = font32, .maxWidth = 120});
   drawIcon(canvas, spr_iconChip, {508, 64}, 1.3 * 76);
+}
+
+double topOfFloor(World& world, int floor) {
+  const TowerControll* tower = world.find<TowerControll>();
+  return tower ? tower->topOfFloor(floor) : 0;
 }
 
 }  // namespace pb

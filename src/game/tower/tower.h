@@ -55,4 +55,7 @@ class TowerControll final : public TowerMove {
   PerFloor<ParticleId> FloorBronzeTemID{};
 };
 
+/// `topOfFloor` of the room's tower. Away from the tower, the screen's top edge.
+[[nodiscard]] double topOfFloor(World& world, int floor);
+
 }  // namespace pb

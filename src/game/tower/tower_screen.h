@@ -15,8 +15,17 @@ class Tazzo2 final : public Screen {
     coolDownTimer.set(buttonCD);
   }
 
+  /// Fills the floors with visitors. The game does not ask for them at present.
+  void admitGuestsIn(int steps) { guestTimer.set(steps); }
+
  private:
+  void admitGuests();
+
   Alarm coolDownTimer{*this, 1, [this] { State = ScreenState::Wait; }};
+  Alarm guestTimer{*this, 2, &Tazzo2::admitGuests};
 };
+
+/// Starts the cool-down of the tower or of the map, whichever is there.
+void handBackScreen(World& world);
 
 }  // namespace pb

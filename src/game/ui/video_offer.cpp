@@ -15,7 +15,7 @@ void VideoOffer::setUpOffer(std::string label, Vec2 size) {
          .pressed = {.tint = rgb(0xffff80)}});
 }
 
-void VideoOffer::activate() {
+void VideoOffer::showVideo() {
   AdNetwork& ads = world().services().ads;
   // The test build pays without a video; showing one as well would pay twice.
   if (controller().videoTesting) {
@@ -23,6 +23,10 @@ void VideoOffer::activate() {
   } else if (ads.videoStatus() == AdNetwork::Status::Ready) {
     ads.showVideo();
   }
+}
+
+void VideoOffer::activate() {
+  showVideo();
   playEffect(snd_ArtButton);
 }
 

@@ -18,6 +18,9 @@ class VideoOffer : public Button {
   virtual void grant() = 0;
   void reportWatched() const { scr_adWatched(world(), kind); }
 
+  /// What activating does, without the button sound.
+  void showVideo();
+
   void activate() override;
   void drawFace(Canvas& canvas) const override;
 

@@ -5,7 +5,7 @@
 #include "game/level/older/casino_pieces.h"
 #include "game/level/pieces/booster.h"
 #include "game/level/turn/turn_machine.h"
-#include "game/level_screens/links.h"
+#include "game/level_screens/older/bottom_bar_tutorial.h"
 #include "game/level_screens/older/board_tutorial.h"
 
 namespace pb {
@@ -101,7 +101,7 @@ void scr_byPassTutorialArt(World& world, TutorialEnd how) {
   const int level = controllerOf(world).idd;
   if (level == 1) turnOf(world).IAmHoldingATutorial = true;
   if (level == 2) links::openGoldTutorial(world);
-  if (level == 3) links::openStarLightTutorial(world);
+  if (level == 3) world.create<StarLightTutorial>();
 }
 
 }  // namespace pb

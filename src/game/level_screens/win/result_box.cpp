@@ -1,15 +1,15 @@
 #include "game/level_screens/win/result_box.h"
 
 #include "art/level_screens.h"
-#include "game/level/links.h"
 #include "game/level/turn/first_action.h"
 #include "game/level/turn/turn_machine.h"
-#include "game/level_screens/links.h"
 #include "game/level_screens/win/result_buttons.h"
 #include "game/level_screens/win/result_star.h"
 #include "game/level_screens/win/rewards_panel.h"
 #include "game/state/analytics.h"
 #include "game/state/fade.h"
+#include "game/tower/piggy_bank/result_piggy_bank.h"
+#include "game/tower/quests/quest_tracker.h"
 #include "game/ui/chrome.h"
 #include "sounds.h"
 
@@ -56,7 +56,7 @@ void Level_Result_Box::payStars() {
     starsGet = starsForAttempts(game.lvPassingAttempts[game.idd]);
     if (starsGet == 3 && quest2IsRunning(game)) {
       ++game.LvsPassedInARow;
-      links::recheckQuests(world());
+      recheckQuests(world());
     }
     payCherries(game, starsGet);
     payChips(game, starsGet);
@@ -106,7 +106,7 @@ void Level_Result_Box::showRewards() {
   instance_create<FacebookShare>();
 }
 
-void Level_Result_Box::bringPiggyBank() { links::createResultPiggyBank(world()); }
+void Level_Result_Box::bringPiggyBank() { instance_create<inGamePiggyBank>(); }
 
 void Level_Result_Box::sparkle() {
   constexpr Rect kSky{50, 350, 1030, 1050};

@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "game/level/links.h"
 #include "game/map/chapters/chapter_label.h"
 #include "game/map/level_popup/level_popup.h"
-#include "game/map/links.h"
 #include "game/map/rewards/chapter_completed.h"
 #include "game/map/rewards/first_reward.h"
 #include "game/map/rewards/free_power_up.h"
@@ -15,6 +13,8 @@
 #include "game/map/tutorials/map_tutorials.h"
 #include "game/state/analytics.h"
 #include "game/state/rewards.h"
+#include "game/tower/piggy_bank/piggy_bank.h"
+#include "game/tower/quests/quest_tracker.h"
 #include "game/tower/tower_buttons.h"
 
 namespace pb {
@@ -63,7 +63,7 @@ bool piggyBankIsFull(const Controller& game) { return game.PiggyBankPopUp == Ful
 
 void showFullPiggyBank(Controller& game) {
   game.PiggyBankPopUp = FullBankNotice::Shown;
-  links::openPiggyBank(game.world());
+  game.world().create<PiggyBankTem>();
 }
 
 bool firstTryIsDue(const Controller& game) {
@@ -92,7 +92,7 @@ void showLevelUp(Controller& game) {
   world.create<lvReward>();
   game.Xp = std::exchange(world.find<Tazzo>()->XpLeftOvers, 0);
   ++game.Level;
-  links::recheckQuests(world);
+  recheckQuests(world);
 }
 
 void showTrioBoosters(Controller& game) {

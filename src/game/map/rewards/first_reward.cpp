@@ -10,7 +10,7 @@
 #include "game/state/analytics.h"
 #include "game/state/older/older_economy.h"
 #include "game/state/text.h"
-#include "game/tower/links.h"
+#include "game/tower/floors/floor_arrows.h"
 #include "game/tower/tower_screen.h"
 #include "game/ui/chrome.h"
 #include "sounds.h"
@@ -40,7 +40,7 @@ void firstReward::pressAnywhere() {
 void firstReward::give() {
   controller().Chips += kChips;
   if (Tazzo2* tower = find<Tazzo2>()) {
-    links::pointAtEmptyFloor(world());
+    instance_create<emptyFloorArrow>();
     tower->coolDown();
   } else {
     runCloseProtocol(world());

@@ -8,7 +8,6 @@
 #include "game/map/layout.h"
 #include "game/map/level_button/level_button.h"
 #include "game/map/level_button/win_fliers.h"
-#include "game/map/links.h"
 #include "game/map/queue/popup_queue.h"
 #include "game/map/rewards/reward_notice.h"
 #include "game/map/screen/shop_button.h"
@@ -16,6 +15,10 @@
 #include "game/map/shop/cherry_boxes.h"
 #include "game/map/shop/starter_pack.h"
 #include "game/state/text.h"
+#include "game/tower/charm/charm.h"
+#include "game/tower/costumes/costume_room.h"
+#include "game/tower/piggy_bank/piggy_bank.h"
+#include "game/tower/quests/quests_window.h"
 #include "game/tower/tower_buttons.h"
 #include "game/ui/chrome.h"
 
@@ -34,9 +37,11 @@ void Tazzo::create() {
 
   instance_create<chapterShow>();
   createLevelBoxes(world());
-  if (game.lv_passed >= Controller::PiggyBankLvGet || game.AnalTesting) links::createPiggyBankButton(world());
+  if (game.lv_passed >= Controller::PiggyBankLvGet || game.AnalTesting) instance_create<PiggyBank>();
   instance_create<towerButton>(MapLayout::kTowerButton);
-  links::createQuestButton(world());
+  instance_create<QuestButton>();
+  instance_create<costumeButton>();
+  if (game.CandyCharmOn) instance_create<candyCharmButton>();
   instance_create<cherryButton>();
   instance_create<tazzoPop>();
   instance_create<tazzoPlay>();

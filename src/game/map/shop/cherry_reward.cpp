@@ -2,7 +2,7 @@
 
 #include "art/shop.h"
 #include "art/ui.h"
-#include "game/map/shop/links.h"
+#include "game/tower/quests/quest_rewards.h"
 #include "game/state/rewards.h"
 #include "sounds.h"
 
@@ -53,7 +53,7 @@ void CherryBoxOpening::reveal() { instance_create<cherryReward>({}, idd); }
 
 QuestBoxOpening::QuestBoxOpening() : BoxOpening(spr_iconGoldBox) {}
 
-void QuestBoxOpening::reveal() { links::showGoldBoxReward(world(), position()); }
+void QuestBoxOpening::reveal() { instance_create<goldBoxReward>(position()); }
 
 void cherryReward::create() {
   depth = -360;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "runtime/geometry.h"
-
 // What the shop needs of objects that it should not have to know. Defined in rooms/.
 
 namespace pb {
@@ -12,7 +10,5 @@ namespace pb::links {
 
 /// Entry 0 of the clicker menu's `powerClickLevel`.
 [[nodiscard]] int levelOfPowerClick(World& world);
-/// Creates `goldBoxReward`.
-void showGoldBoxReward(World& world, Vec2 at);
 
 }  // namespace pb::links
