@@ -12,6 +12,7 @@
 #include "game/level_screens/menu/sound_switches.h"
 #include "game/level_screens/older/banners.h"
 #include "game/level_screens/older/board_tutorial.h"
+#include "game/level_screens/older/bottom_bar_tutorial.h"
 #include "game/level_screens/praise/older/praise_extras.h"
 #include "game/level_screens/praise/praise_banner.h"
 #include "game/level_screens/tutorials/level_tutorials.h"
@@ -29,6 +30,7 @@
 namespace pb {
 
 void listLevelScreenObjects(ObjectCatalogue& catalogue) {
+  catalogue.add<StarLightTutorial, StarLightTutArrow, StarLightTutorialButton>();
   catalogue.add<Menu, SFXButton, MusicButton, EndGameButton, EndGameAsk, yesButton, noButton>();
   catalogue.add<infoButton, infoTem, infoTemButton, Licker>();
   catalogue.add<goldCollectDraw, starEffectLoad, GoldFollow>();

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kPriceGrowth = 5;
 constexpr int kScrollLostPerFloor = 25;
-constexpr Colour kLime = rgb(0x8dff4f);
+constexpr Colour kFreeGreen = rgb(0x8dff4f);
 
 }  // namespace
 
@@ -54,10 +54,10 @@ void emptyFloorButton::activate() {
 void emptyFloorButton::drawFace(Canvas& canvas) const {
   const Vec2 face{x, y + 112};
   if (controller().maxFloors >= floorLimit) {
-    draw_outline_C(canvas, face - Vec2{0, 22}, "Coming", kLime, {.font = font28});
-    draw_outline_C(canvas, face + Vec2{0, 18}, "Soon...", kLime, {.font = font28});
+    draw_outline_C(canvas, face - Vec2{0, 22}, "Coming", kFreeGreen, {.font = font28});
+    draw_outline_C(canvas, face + Vec2{0, 18}, "Soon...", kFreeGreen, {.font = font28});
   } else if (price() == 0) {
-    draw_outline_C(canvas, face, "FREE", kLime, {.font = font45});
+    draw_outline_C(canvas, face, "FREE", kFreeGreen, {.font = font45});
   } else {
     Canvas enlarged = canvas.zoomed(face, 1.25);
     drawPrice(enlarged, face + Vec2{0, 3}, price(), spr_iconChip);

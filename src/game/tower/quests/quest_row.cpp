@@ -99,7 +99,7 @@ void QuestDetails::drawProgress(Canvas& canvas) const {
   const bool counted = idd == Quest::Counted;
   const int count = counted ? game.Quest1Lv : game.Quest2Lv;
   const Rect bar{x - 268, y + 22, x - 268 + 339, y + 62};
-  draw_outline(canvas, {x - 98, y - 100}, outOf(count, counted ? game.Quest1LvMax : secTextLimit), {.font = font37});
+  draw_outlineC2(canvas, {x - 98, y - 100}, outOf(count, counted ? game.Quest1LvMax : secTextLimit), kInk, kInk, {.font = font37});
   drawMeter(canvas, bar, static_cast<double>(count) / (counted ? game.Quest1LvMax : Controller::Quest2LvMax));
   if (counted) return;
 

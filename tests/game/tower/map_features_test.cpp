@@ -1,0 +1,90 @@
+#include "game/map/map_fixture.h"
+#include "game/tower/charm/charm.h"
+#include "game/tower/charm/charm_reward.h"
+#include "game/tower/costumes/costume_room.h"
+#include "game/tower/piggy_bank/piggy_bank.h"
+#include "game/tower/piggy_bank/result_piggy_bank.h"
+#include "sounds.h"
+
+namespace pb {
+namespace {
+
+struct MapFeatures : OnTheMap {
+  void openCharm(int colour, int collected) {
+    player().CharmColor = colour;
+    player().CandyCharmLimit = 100 * (colour + 1);
+    player().CandyCharmCandiesCollected = collected;
+    arriveAt(3);
+    game.tap<candyCharmButton>();
+    stepsUntil<X_ButtonPop>();
+  }
+};
+
+TEST_F(MapFeatures, AFullPiggyBankOpensByItselfOnceAndPaysOnce) {
+  player().PiggyBankDiamonds = 30;
+  player().PiggyBankPopUp = FullBankNotice::Due;
+  arriveAt(9);
+  stepsUntil<piggyBankButton>();
+  game.step(2);
+  game.tap(Vec2{498, 820});
+  EXPECT_EQ(game.the<piggyBankButton>().myPrice(), 0);
+  game.tap<piggyBankButton>();
+  EXPECT_EQ(game.onDisk().Diamonds, 41);
+  game.tap<X_ButtonPop>();
+  stepsUntilFree();
+  EXPECT_FALSE((game.world().exists<PiggyBankTem, piggyBankButton>()));
+}
+
+TEST_F(MapFeatures, TheResultPiggyBankCatchesTwentyDiamonds) {
+  game.enterEmpty(Room::Level_Choose);
+  const Instance& bank = game.world().create<inGamePiggyBank>();
+  EXPECT_NEAR(stepsUntil<diamondThrow>(), 73, 2);
+  EXPECT_EQ(bank.x, 670);
+  stepsUntilGone<diamondThrow>();
+  EXPECT_EQ(game.timesPlayed(snd_goldCollect), 20);
+}
+
+TEST_F(MapFeatures, OnlyAFullCharmStageIsClaimedAndItsChestHoldsTheWindow) {
+  openCharm(0, 80);
+  EXPECT_FALSE(game.has<charmRewardButton>());
+  openCharm(0, 100);
+  game.tap<charmRewardButton>();
+  game.tap<X_ButtonPop>();
+  EXPECT_FALSE(game.the<CandyCharmTem>().isClosing());
+  tapOnceShown<CharmChestButton>();
+
+  const Progress saved = game.onDisk();
+  EXPECT_EQ(std::tuple(saved.CharmColor, saved.CandyCharmCandiesCollected, saved.CandyCharmLimit),
+            std::tuple(1, 0, 200));
+  EXPECT_TRUE(saved.Cherries >= 5 && saved.Chips >= 1 && saved.Diamonds >= 1);
+  EXPECT_EQ(state(), ScreenState::Busy);
+  game.tap<X_ButtonPop>();
+  stepsUntilFree();
+}
+
+TEST_F(MapFeatures, TheSixthClaimEndsTheCharmAndTheMapWaitsForItsChest) {
+  openCharm(5, 600);
+  game.tap<charmRewardButton>();
+  game.step(100);
+  EXPECT_FALSE((game.world().exists<CandyCharmTem, candyCharmButton>()));
+  EXPECT_EQ(state(), ScreenState::Busy);
+  game.tap<CharmChestButton>();
+  stepsUntilFree();
+
+  game.relaunch();
+  enter();
+  EXPECT_FALSE(game.has<candyCharmButton>());
+}
+
+TEST_F(MapFeatures, TheCostumeButtonDoesNotActThroughAWindow) {
+  openCharm(0, 0);
+  game.tap<costumeButton>();
+  EXPECT_EQ(game.world().room(), Room::Level_Choose);
+  game.tap<X_ButtonPop>();
+  stepsUntilFree();
+  game.tap<costumeButton>();
+  EXPECT_EQ(game.world().room(), Room::CostumeRoom);
+}
+
+}  // namespace
+}  // namespace pb
