@@ -62,6 +62,16 @@ TEST_F(MapFeatures, OnlyAFullCharmStageIsClaimedAndItsChestHoldsTheWindow) {
   stepsUntilFree();
 }
 
+TEST_F(MapFeatures, OnlyAWonCandyShines) {
+  openCharm(1, 0);
+  const auto shines = fxOf(game.world()).shines();
+  game.stepUntil([&] { return game.world().particles().count(shines[0]) > 0; });
+  for (int step = 0; step < 1000; ++step) {
+    game.step();
+    ASSERT_EQ(game.world().particles().count(shines[1]), 0);
+  }
+}
+
 TEST_F(MapFeatures, TheSixthClaimEndsTheCharmAndTheMapWaitsForItsChest) {
   openCharm(5, 600);
   game.tap<charmRewardButton>();

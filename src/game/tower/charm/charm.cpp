@@ -70,16 +70,19 @@ void CandyCharmTem::onGone() {
   if (!exists<candyCharmReward>()) FeatureWindow::onGone();
 }
 
+// The shines go into the one layer that lies in front of the window.
 void CandyCharmTem::shine() {
   for (int colour = 0; colour < std::min(ColorShow, kColours); ++colour) {
-    if (fxRandom().whole(1, 4) == 1) scatter(Layer::PlaySystemQ, fx().shines()[colour], kNecklace[colour].place, 30);
+    if (fxRandom().whole(1, 4) == 1)
+      scatter(Layer::PlaySystemQ, fx().shines()[colour], kNecklace[colour].place, 30);
   }
   shineTimer.set(fxRandom().real(15, 60));
 }
 
 void CandyCharmTem::drawContent(Canvas& canvas) const {
   drawHeading(canvas, spr_charmTitle);
-  canvas.text("Collect each candy in levels\nto add it to your charm!", {360, 326}, {.font = font21, .colour = kInk});
+  canvas.text("Collect each candy in levels\nto add it to your charm!", {360, 326},
+              {.font = font21, .colour = kInk});
   if (!RewardReady) drawStage(canvas);
 
   canvas.sprite(spr_charmNecklace, {});
@@ -95,7 +98,8 @@ void CandyCharmTem::drawStage(Canvas& canvas) const {
   const Rect bar = Rect::around(kStagePlace, 316, 56);
   drawMeter(canvas, bar, static_cast<double>(Lv1) / Lv1Max);
   draw_outline(canvas, kStagePlace, outOf(Lv1, Lv1Max), {.font = font28});
-  canvas.sprite(kNecklace[ColorShow % kColours].candy, {bar.left - 36, kStagePlace.y}, {.scale = kCandyScale});
+  canvas.sprite(kNecklace[ColorShow % kColours].candy, {bar.left - 36, kStagePlace.y},
+                {.scale = kCandyScale});
   canvas.sprite(spr_treasureChest, {bar.right + 40, kStagePlace.y - 4}, {.scale = 0.75});
 }
 
