@@ -15,8 +15,9 @@ constexpr int kPatience = 12;
 
 /// Controls that lead on or out, beside every "Ok" and every close button.
 const std::set<std::string_view> kWaysOn{
-    "actualPlay", "nextButton", "continuePlayAd", "noButton", "retryButton", "LifeAd", "BuyLifesButton",
-    "casualSale", "X_ButtonGoldBuy", "X_ButtonCherry", "towerBack", "costumeBack", "freeBoosterButton",
+    "actualPlay",        "nextButton", "continuePlayAd",  "noButton",          "retryButton", "LifeAd",
+    "BuyLifesButton",    "casualSale", "X_ButtonGoldBuy", "X_ButtonCherry",    "towerBack",   "costumeBack",
+    "freeBoosterButton", "giftCard",   "cardButton",      "questRewardButton",
 };
 
 bool leadsOn(const Instance& control) {
@@ -32,7 +33,8 @@ bool leadsOn(const Instance& control) {
 
 bool boardIsMoving(World& world) {
   const auto* turn = world.find<TurnMachine>();
-  return turn && (turn->isSettling() || turn->State == TurnState::Play || turn->State == TurnState::CheckPlayManager);
+  return turn &&
+         (turn->isSettling() || turn->State == TurnState::Play || turn->State == TurnState::CheckPlayManager);
 }
 
 }  // namespace
@@ -59,7 +61,8 @@ std::string pointText(Vec2 point) {
 std::string Bot::nextCommand(drive::HeadlessGame& game) {
   const Move move = nextMove(game);
   if (move.kind == Move::Kind::WatchAd) return "ad watch";
-  return move.kind == Move::Kind::Tap ? "tap " + pointText(move.at) : "step " + std::to_string(Move::kPauseSteps);
+  return move.kind == Move::Kind::Tap ? "tap " + pointText(move.at)
+                                      : "step " + std::to_string(Move::kPauseSteps);
 }
 
 Bot::Move Bot::nextMove(drive::HeadlessGame& game) {
@@ -69,7 +72,8 @@ Bot::Move Bot::nextMove(drive::HeadlessGame& game) {
 
   std::vector<const Instance*> controls = controlsOnScreen(world);
   pausesInARow = boardIsMoving(world) ? 0 : pausesInARow + 1;
-  if (pausesInARow < kPatience) std::erase_if(controls, [](const Instance* control) { return !leadsOn(*control); });
+  if (pausesInARow < kPatience)
+    std::erase_if(controls, [](const Instance* control) { return !leadsOn(*control); });
   if (controls.empty()) return {};
 
   justTapped = true;
@@ -82,7 +86,8 @@ Vec2 Bot::pickFrom(const std::vector<const Instance*>& controls) {
   std::vector<const Instance*> choices = controls;
   if (random.real() < 0.8) {
     const int front = std::ranges::min(controls, {}, &Instance::depth)->depth;
-    std::erase_if(choices, [front](const Instance* control) { return control->depth > front + Depth::kControlsAhead; });
+    std::erase_if(
+        choices, [front](const Instance* control) { return control->depth > front + Depth::kControlsAhead; });
   }
   return choices[random.whole(0, static_cast<int>(choices.size()) - 1)]->bounds().centre();
 }

@@ -23,10 +23,14 @@ QuestPay payOf(const Progress& player, Quest quest) {
 
 std::string countedGoal(const Progress& player) {
   switch (player.QuestId) {
-    case QuestKind::DetonateRocket: return "Detonate 50  Rockets";
-    case QuestKind::DetonateBomb: return "Detonate 50 Bombs";
-    case QuestKind::DetonateCake: return "Detonate 50  Cakes";
-    case QuestKind::Candies: break;
+    case QuestKind::DetonateRocket:
+      return "Detonate 50  Rockets";
+    case QuestKind::DetonateBomb:
+      return "Detonate 50 Bombs";
+    case QuestKind::DetonateCake:
+      return "Detonate 50  Cakes";
+    case QuestKind::Candies:
+      break;
   }
   return "Collect " + std::to_string(player.Quest1LvMax) + " Candies";
 }
@@ -34,7 +38,12 @@ std::string countedGoal(const Progress& player) {
 }  // namespace
 
 void questClaim::create() {
-  setUp({.picture = spr_buttonGrey, .size = {172, 76}, .label = "Claim", .font = font25, .hiddenFor = 2, .actsOnPress = true});
+  setUp({.picture = spr_buttonGrey,
+         .size = {172, 76},
+         .label = "Claim",
+         .font = font25,
+         .hiddenFor = 2,
+         .actsOnPress = true});
 }
 
 void questClaim::refresh() { sprite = isComplete(controller(), idd) ? spr_buttonGreen : spr_buttonGrey; }
@@ -99,7 +108,8 @@ void QuestDetails::drawProgress(Canvas& canvas) const {
   const bool counted = idd == Quest::Counted;
   const int count = counted ? game.Quest1Lv : game.Quest2Lv;
   const Rect bar{x - 268, y + 22, x - 268 + 339, y + 62};
-  draw_outlineC2(canvas, {x - 98, y - 100}, outOf(count, counted ? game.Quest1LvMax : secTextLimit), kInk, kInk, {.font = font37});
+  draw_outline_C(canvas, {x - 98, y - 100}, outOf(count, counted ? game.Quest1LvMax : secTextLimit), kGold,
+                 {.font = font37});
   drawMeter(canvas, bar, static_cast<double>(count) / (counted ? game.Quest1LvMax : Controller::Quest2LvMax));
   if (counted) return;
 
