@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "art/scenes.h"
 #include "game/rooms/game.h"
 #include "platform/desktop_device.h"
 #include "platform/game_loop.h"
@@ -34,6 +35,7 @@ void declareOptions(CLI::App& app, Options& options) {
 
 void play(const Options& options) {
   DesktopWindow window(SdlVideo::Output::Display, assetFolder());
+  window.setIcon(spr_appIcon);
   OpenAlAudio audio(assetFolder() / "sounds", allSounds());
 
   const Profile profile = profilesByName().at(options.platform);

@@ -7,6 +7,15 @@
 
 namespace pb {
 
+std::uint32_t withStraightAlpha(std::uint32_t pixel) {
+  const std::uint32_t alpha = pixel >> 24;
+  if (alpha == 0 || alpha == 255) return pixel;
+  const auto channel = [&](int shift) {
+    return std::min((pixel >> shift & 255) * 255 / alpha, 255U) << shift;
+  };
+  return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
 PicturePack::PicturePack(std::filesystem::path packFile)
     : path(std::move(packFile)), file(path, std::ios::binary) {
   pack::Header header;

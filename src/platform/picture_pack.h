@@ -11,6 +11,9 @@
 
 namespace pb {
 
+/// A pixel of the pack, for whatever cannot take it premultiplied.
+[[nodiscard]] std::uint32_t withStraightAlpha(std::uint32_t pixel);
+
 /// Reads single pictures from the baked file. Throws std::runtime_error if that is missing or damaged.
 class PicturePack {
  public:

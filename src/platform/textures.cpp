@@ -15,15 +15,6 @@ constexpr std::size_t kSingleBudget = std::size_t{96} << 20;
 
 std::size_t bytesOf(const pack::Entry& entry) { return kPixelBytes * entry.width * entry.height; }
 
-std::uint32_t withStraightAlpha(std::uint32_t pixel) {
-  const std::uint32_t alpha = pixel >> 24;
-  if (alpha == 0 || alpha == 255) return pixel;
-  const auto channel = [&](int shift) {
-    return std::min((pixel >> shift & 255) * 255 / alpha, 255U) << shift;
-  };
-  return alpha << 24 | channel(16) | channel(8) | channel(0);
-}
-
 }  // namespace
 
 Textures::Textures(SDL_Renderer& target, const std::filesystem::path& packFile, int atlasSide)

@@ -48,11 +48,23 @@ SdlPointer<SDL_Renderer> openRenderer(SDL_Window& window) {
 }  // namespace
 
 DesktopWindow::DesktopWindow(SdlVideo::Output output, const std::filesystem::path& assets)
-    : video(output),
+    : packFile(assets / "pictures.pack"),
+      video(output),
       window(openWindow(output)),
       target(openRenderer(*window)),
-      renderer(*target, assets / "pictures.pack") {
+      renderer(*target, packFile) {
   SDL_ShowWindow(window.get());
+}
+
+void DesktopWindow::setIcon(const Sprite& picture) {
+  PicturePack pictures(packFile);
+  const pack::Entry& entry = pictures.entry(picture.firstImage);
+  const std::span<std::uint32_t> pixels = pictures.decode(picture.firstImage);
+  std::ranges::transform(pixels, pixels.begin(), withStraightAlpha);
+  const auto icon = own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), entry.width, entry.height, 32,
+                                                           entry.width * 4, SDL_PIXELFORMAT_ARGB8888),
+                        "cannot create the icon");
+  SDL_SetWindowIcon(window.get(), icon.get());
 }
 
 void DesktopWindow::show(const DrawList& frame) {

@@ -12,6 +12,7 @@ class DesktopWindow {
  public:
   DesktopWindow(SdlVideo::Output output, const std::filesystem::path& assets);
 
+  void setIcon(const Sprite& picture);
   void show(const DrawList& frame);
   /// Draws the frame and reads it back instead of showing it.
   [[nodiscard]] SdlPointer<SDL_Surface> capture(const DrawList& frame);
@@ -23,6 +24,7 @@ class DesktopWindow {
   [[nodiscard]] const Renderer::Cost& lastFrameCost() const { return cost; }
 
  private:
+  std::filesystem::path packFile;
   SdlVideo video;
   SdlPointer<SDL_Window> window;
   SdlPointer<SDL_Renderer> target;
