@@ -105,6 +105,17 @@ TEST(PackOffers, OverTheLevelPopUpTheShopLeavesTheMapHeldAndAPurchaseTicksTheTog
   EXPECT_EQ(game.the<Tazzo>().State, ScreenState::Wait);
 }
 
+TEST(PackOffers, AShopThatComesAndGoesWhileTheLevelPopUpShrinksAwayGivesTheMapBack) {
+  TestGame game;
+  game.enter(Room::Level_Choose);
+  game.tap<tazzoPlay>();
+  game.step(kWindowSteps);
+  game.tap<X_ButtonPlay>();
+  game.world().create<GoldShop>();
+  game.tap<X_ButtonGoldBuy>();
+  EXPECT_EQ(game.the<Tazzo>().State, ScreenState::Wait);
+}
+
 TEST(NotEnoughGold, HoldsTheBoardAndItsVideoPaysOnceAndOnlyWhenWatched) {
   LevelWithOffers game(4999);
   game.use<slotPlay>();

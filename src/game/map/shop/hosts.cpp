@@ -18,10 +18,16 @@ void releaseBoard(World& world, TurnState heldAs) {
   if (turn && turn->State == heldAs) turn->State = TurnState::Wait;
 }
 
-bool levelEndIsShowing(World& world) { return world.exists<Level_Result_BoxLose, Level_Result_Box, LevelRetry>(); }
+bool levelEndIsShowing(World& world) {
+  return world.exists<Level_Result_BoxLose, Level_Result_Box, LevelRetry>();
+}
 
 void releaseScreen(World& world) {
-  if (!world.exists<playTem>()) setScreenState(world, ScreenState::Wait);
+  // One that is shrinking away has given the map back already, and will not do so again.
+  for (const playTem& popUp : world.all<playTem>()) {
+    if (!popUp.isClosing()) return;
+  }
+  setScreenState(world, ScreenState::Wait);
 }
 
 }  // namespace pb
