@@ -3,7 +3,7 @@
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.journey)
 foreach(journey IN LISTS journeys)
   cmake_path(GET journey STEM name)
-  add_test(NAME journey.${name} COMMAND plumbreeze-drive ${journey})
+  add_test(NAME journey.${name} COMMAND plumbreeze-drive --no-pictures ${journey})
   set_tests_properties(journey.${name} PROPERTIES LABELS journey)
 endforeach()
 

@@ -67,7 +67,7 @@ const Driver::Command Driver::kCommands[] = {
     {"key", 2, &Driver::key},
     {"until", Command::kAny, &Driver::until},
     {"expect", Command::kAny, &Driver::expect},
-    {"play-level", 0, &Driver::playLevel},
+    {"play-level", 1, &Driver::playLevel},
     {"hand-made", 3, &Driver::handMade},
     {"create", 3, &Driver::create},
     {"set", Command::kAny, &Driver::set},
@@ -80,7 +80,7 @@ const Driver::Command Driver::kCommands[] = {
     {"strip", 3, &Driver::strip},
 };
 
-Driver::Driver(HeadlessGame& driven) : game(driven) {}
+Driver::Driver(HeadlessGame& driven, bool withPictures) : game(driven), takesPictures(withPictures) {}
 Driver::~Driver() = default;
 
 bool Driver::isCommand(std::string_view line) {
@@ -149,13 +149,18 @@ void Driver::expect(Arguments& arguments) {
   }
 }
 
-void Driver::playLevel(Arguments&) {
+void Driver::playLevel(Arguments& arguments) {
+  const std::string awaited = arguments.empty() ? "" : "count." + arguments.word();
   World& world = game.world();
   int idleSteps = 0;
   while (true) {
     const TurnMachine* turn = world.find<TurnMachine>();
     if (!turn) throw Refusal("no level is being played");
-    if (turn->State == TurnState::Won || world.exists<Level_Result_BoxLose>()) return;
+    if (!awaited.empty() && stateAt(game, awaited) != 0) return;
+    if (turn->State == TurnState::Won || world.exists<Level_Result_BoxLose>()) {
+      if (awaited.empty()) return;
+      throw Refusal("the level is over, and " + awaited + " is 0");
+    }
     if (game.ad().showing()) throw Refusal("an ad is showing");
     if (++idleSteps > kLongestWait) throw Refusal("the turn stays at " + std::string(textOf(turn->State)));
     if (!turn->isWaiting() || world.exists<miniWinningsScreen, mainGoldTransfer>()) {
@@ -234,7 +239,9 @@ void Driver::events(Arguments&) {
 
 void Driver::shot(Arguments& arguments) {
   const std::string png = arguments.rest();
-  const Renderer::Cost cost = camera().shoot(game.frame(), png);
+  const DrawList& frame = game.frame();
+  if (!takesPictures) return;
+  const Renderer::Cost cost = camera().shoot(frame, png);
   answer.update({{"quads", cost.quads}, {"drawCalls", cost.drawCalls}, {"textureBytes", cost.textureBytes}});
 }
 
@@ -248,7 +255,8 @@ void Driver::strip(Arguments& arguments) {
     if (index > 0) run(every);
     return game.frame();
   };
-  camera().shootStrip(count, frameAt, png);
+  if (takesPictures) return camera().shootStrip(count, frameAt, png);
+  for (int index = 0; index < count; ++index) frameAt(index);
 }
 
 void Driver::run(int steps) {

@@ -14,7 +14,8 @@ class Camera;
 /// Plays a game from lines of text. The table kCommands lists what it understands.
 class Driver {
  public:
-  explicit Driver(HeadlessGame& driven);
+  /// Without pictures, `shot` and `strip` list what their frames would draw, and write no file.
+  explicit Driver(HeadlessGame& driven, bool withPictures = true);
   ~Driver();
 
   /// False for a blank line or a comment.
@@ -52,6 +53,7 @@ class Driver {
   Camera& camera();
 
   HeadlessGame& game;
+  bool takesPictures;
   Json answer;                     ///< Of the command being executed.
   std::unique_ptr<Camera> loaded;  ///< Made for the first picture: most runs need no graphics.
 };

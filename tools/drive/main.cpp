@@ -17,6 +17,7 @@ constexpr std::string_view kOptionsLine = "# options:";
 struct Invocation {
   Options options;
   std::filesystem::path journey;
+  bool pictures = true;
 };
 
 void declareOptions(CLI::App& app, Invocation& into) {
@@ -32,6 +33,8 @@ void declareOptions(CLI::App& app, Invocation& into) {
          "--ads", [&](const std::string& stock) { options.adsReady = stock == "ready"; },
          "Whether ads load (ready)")
       ->check(CLI::IsMember({"ready", "none"}));
+  app.add_flag_callback(
+      "--no-pictures", [&] { into.pictures = false; }, "Shots and strips write no file");
   app.add_option("FILE", into.journey, "The commands (standard input)")->check(CLI::ExistingFile);
 }
 
@@ -55,7 +58,7 @@ std::string answerLine(Json answer) {
 
 int play(const Invocation& invocation) {
   HeadlessGame game(invocation.options, startGame);
-  Driver driver(game);
+  Driver driver(game, invocation.pictures);
   const bool fromFile = !invocation.journey.empty();
   std::ifstream file(invocation.journey);
   if (fromFile && !file) throw std::runtime_error("cannot read " + invocation.journey.string());

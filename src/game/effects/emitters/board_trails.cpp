@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "art/scenes.h"
+#include "game/effects/links.h"
+
 namespace pb {
 namespace {
 
@@ -55,7 +58,10 @@ constexpr std::array<SparkRoute, 6> kSparkRoutes{{
 
 }  // namespace
 
-void templateFirePaths::create() { startTimer.set(2); }
+void templateFirePaths::create() {
+  depth = Depth::kScenery;
+  startTimer.set(2);
+}
 
 void templateFirePaths::setOut() {
   moveTo(kBoardCorner);
@@ -68,8 +74,12 @@ void templateFirePaths::setOut() {
 }
 
 void templateFirePaths::burn() {
-  emit(Layer::SnameM20, fx().fireTemplateP, position());
+  if (!links::winIsShowing(world())) emit(Layer::SnameM20, fx().fireTemplateP, position());
   flameTimer.set(2);
+}
+
+void templateFirePaths::draw(Canvas& canvas) const {
+  if (!links::winIsShowing(world())) canvas.sprite(spr_boardFrame, kBoardCorner);
 }
 
 void ingameSpark::create() {

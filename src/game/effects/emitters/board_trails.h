@@ -4,7 +4,7 @@
 
 namespace pb {
 
-/// The trail of flames that runs round the board's frame.
+/// The board's frame, and the trail of flames that runs round it. Both go with the board at a win.
 class templateFirePaths final : public Actor {
  public:
   enum class Route { Circling = 1, OnceBackwards = 2 };
@@ -15,6 +15,7 @@ class templateFirePaths final : public Actor {
   void create() override;
   void setOut();
   void burn();
+  void draw(Canvas& canvas) const override;
 
   Alarm startTimer{*this, 0, &templateFirePaths::setOut};
   Alarm flameTimer{*this, 1, &templateFirePaths::burn};

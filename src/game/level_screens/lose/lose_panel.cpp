@@ -121,9 +121,10 @@ void Level_Result_BoxLose::draw(Canvas& canvas) const {
   drawPanel(canvas, Rect{8, 190, 712, 1010}.movedBy(fall));
   canvas.sprite(spr_outOfMoves, Vec2{360, 215} + fall, {.scale = 0.86});
 
-  drawPlate(canvas, Rect{24, 44, 264, 128}.movedBy(fall));
-  drawIcon(canvas, spr_iconDiamond, Vec2{66, 86} + fall, 76);
-  draw_outline(canvas, Vec2{176, 86} + fall, withCommas(controller().Diamonds),
+  // At rest the diamonds take the place of the top bar's gold.
+  drawPlate(canvas, Rect{2, 16, 242, 120}.movedBy(fall));
+  drawIcon(canvas, spr_iconDiamond, Vec2{52, 68} + fall, 66);
+  draw_outline(canvas, Vec2{155, 68} + fall, withCommas(controller().Diamonds),
                {.font = font28, .maxWidth = 136});
 
   canvas.text("Still to collect:", Vec2{360, 325} + fall, {.font = font25, .colour = kInk});

@@ -133,6 +133,11 @@ void Level_Result_Box::leave() {
 void Level_Result_Box::draw(Canvas& canvas) const {
   darken(canvas, {.vignette = 0.7});
   drawPanel(canvas, Rect{8, 85, 712, 1175}.movedBy(position()));
+  // The rewards panel covers the cup, but a level won before has none. The first levels have no sale below
+  // it.
+  const bool hasSale = controller().idd >= Controller::firstTryLv;
+  canvas.sprite(spr_resultCup, position() + Vec2{360, hasSale ? 458.0 : 560.0},
+                {.scale = hasSale ? 1 : 1.18});
   canvas.sprite(spr_resultTitle, position() + Vec2{360, 85});
 }
 

@@ -58,7 +58,7 @@ void inGameBoosterAdButton::activate() {
 }
 
 void inGameBoosterAdButton::drawFace(Canvas& canvas) const {
-  prizes.draw(canvas, position() + Vec2{115, 50}, 62);
+  prizes.draw(canvas, position() + Vec2{115, 50}, 48);
 }
 
 void inGameBoosterTem::create() {

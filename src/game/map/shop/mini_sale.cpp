@@ -47,21 +47,22 @@ void miniSaleTem::stock() {
 }
 
 void miniSaleTem::draw(Canvas& canvas) const {
-  canvas.nineSlice(spr_panel, 80, Rect::around(position(), 200, 190), {.scale = 0.5});
-  drawIcon(canvas, iconOf(RewardId), {x - 18, y + (RewardId == Reward::Cherries ? 5 : 10)}, 104);
-  draw_outline(canvas, {x + 44, y + 46}, "x" + std::to_string(RewardAmount), {.font = font25});
+  drawInset(canvas, Rect::around({x, y + 24}, 180, 220));
+  canvas.sprite(spr_softGlow, {x - 12, y + 5}, {.scale = 0.9});
+  drawIcon(canvas, iconOf(RewardId), {x - 12, y + (RewardId == Reward::Cherries ? 5 : 10)}, 104);
+  draw_outline(canvas, {x + 42, y + 54}, "x" + std::to_string(RewardAmount), {.font = font25});
   canvas.nineSlice(spr_buttonRed, 56, Rect::around({x, y - 80}, 128, 54), {.scale = 0.45});
   draw_outline(canvas, {x, y - 83}, "-" + std::to_string(discount) + "%", {.font = font21});
 }
 
 void miniSaleButton::create() {
   depth = kSaleDepth;
-  setUp({.picture = spr_buttonGreen, .size = {176, 80}, .actsOnPress = true});
+  setUp({.picture = spr_buttonGreen, .size = {188, 80}, .actsOnPress = true});
 }
 
 bool miniSaleButton::accepts() const {
- const auto* box = find<Level_Result_Box>();
- return specialID && box && box->endingButtonCanPress && !exists<rateTem, GoldShop>();
+  const auto* box = find<Level_Result_Box>();
+  return specialID && box && box->endingButtonCanPress && !exists<rateTem, GoldShop>();
 }
 
 void miniSaleButton::activate() {
