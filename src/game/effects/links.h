@@ -10,7 +10,7 @@ namespace pb::links {
 
 /// True while a `winningMessage` or a `Level_Result_Box` exists.
 [[nodiscard]] bool winIsShowing(World& world);
-/// Sets `starEf1Shoot`, `starEf2Shoot` or `starEf3Shoot` of `Festival` to 2, for place 1, 2 or 3.
+/// Notes in the level's `starEfShoot` that the star of place 1, 2 or 3 has landed.
 void markStarShot(World& world, int place);
 
 }  // namespace pb::links

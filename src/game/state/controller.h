@@ -35,8 +35,8 @@ class Controller final : public Instance, public Progress {
   static constexpr int IAP3_LvGet = 14;
   static constexpr int StreakLvGet = 15;
 
-  static constexpr int TotalLevels =
-      kLevelsAlwaysSaved;  ///< Levels whose keys the settings file always holds.
+  /// Levels whose keys the settings file always holds.
+  static constexpr int TotalLevels = kLevelsAlwaysSaved;
   static constexpr int totalChapters = 100'000;
   static constexpr MoneyAmount GoldCounterMoney = millions(1);  ///< One refill.
   static constexpr int PiggyBankDiamondsLimit = 30;

@@ -7,7 +7,7 @@ namespace pb {
 
 ParticleCatalogue buildCatalogue(Particles& particles) {
   TypeScripts scripts(particles);
-  // New scripts go at the end: the tower compares the handles of its floor frames.
+  // New scripts go at the end, so that every older type keeps its handle.
   scripts.scr_miniWinningsScreenFX();
   scripts.scr_trainFX();
   scripts.scr_CasinoGameFX();
@@ -86,22 +86,20 @@ void TypeScripts::family(std::initializer_list<Member> members, const ParticleTy
 
 ParticleType TypeScripts::like(ParticleId original) const { return particles.type(original); }
 
-void TypeScripts::withDeathChild(ParticleId& parent, const ParticleType& parentType, ParticleId& child,
+void TypeScripts::withDeathChild(ParticleId& parent, ParticleType parentType, ParticleId& child,
                                  const ParticleType& childType) {
   parent = build(parentType);
   child = build(childType);
-  ParticleType linked = like(parent);
-  linked.deathChild = {child};
-  particles.redefine(parent, linked);
+  parentType.deathChild = {child};
+  particles.redefine(parent, parentType);
 }
 
-void TypeScripts::withStepChild(ParticleId& parent, const ParticleType& parentType, ParticleId& child,
+void TypeScripts::withStepChild(ParticleId& parent, ParticleType parentType, ParticleId& child,
                                 const ParticleType& childType) {
   parent = build(parentType);
   child = build(childType);
-  ParticleType linked = like(parent);
-  linked.stepChild = {child};
-  particles.redefine(parent, linked);
+  parentType.stepChild = {child};
+  particles.redefine(parent, parentType);
 }
 
 }  // namespace pb

@@ -115,10 +115,10 @@ class TypeScripts : public ParticleCatalogue {
   /// A copy of a type that is already built, for a twin to start from.
   [[nodiscard]] ParticleType like(ParticleId original) const;
   /// Builds a type and then the one that each of its particles leaves behind when it dies.
-  void withDeathChild(ParticleId& parent, const ParticleType& parentType, ParticleId& child,
+  void withDeathChild(ParticleId& parent, ParticleType parentType, ParticleId& child,
                       const ParticleType& childType);
   /// Builds a type and then the one that each of its particles drops every step.
-  void withStepChild(ParticleId& parent, const ParticleType& parentType, ParticleId& child,
+  void withStepChild(ParticleId& parent, ParticleType parentType, ParticleId& child,
                      const ParticleType& childType);
 
   // The looks that all boosters share.

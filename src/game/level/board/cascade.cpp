@@ -51,7 +51,7 @@ class GroupSearch {
  private:
   [[nodiscard]] blockPar* freeCandyAt(Cell cell) const {
     blockPar* piece = board.pieceAt(cell);
-    return piece && piece->isCandy() && piece->Caged == 0 && !reached[cell] ? piece : nullptr;
+    return piece && piece->isFreeCandy() && !reached[cell] ? piece : nullptr;
   }
 
   const Board& board;

@@ -36,7 +36,7 @@ void CasinoBlock::hit(HitChannel channel) {
 }
 
 void CasinoBlock::stamp() {
-  const std::array stamps{fx().BronzeBlockP, fx().GoldBlockP, fx().PlatinumBlockP};
+  const std::array stamps = fx().casinoBlockStages();
   if (hp >= 1 && hp <= std::ssize(stamps)) emit(Layer::SnameM5, stamps[hp - 1], {x, y + drawY});
   stampTimer.set(2);
 }

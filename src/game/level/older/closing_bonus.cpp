@@ -29,7 +29,7 @@ constexpr std::array kBoosterDraw{BoosterKind::Rocket, BoosterKind::Rocket, Boos
 
 blockPar* freeCandyAt(const Board& board, Cell cell) {
   blockPar* piece = board.pieceAt(cell);
-  return piece && piece->isCandy() && piece->Caged == 0 ? piece : nullptr;
+  return piece && piece->isFreeCandy() ? piece : nullptr;
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ void finalDetonator::convertMove() {
 
   if (blockPar* candy = canGoOn() ? pickCandy() : nullptr) {
     const BoosterKind kind = kBoosterDraw[random().halfWeight(kBoosterDraw.size() - 1)];
-    dynamic_cast<BoardBooster&>(*placeBooster(*candy, kind, Arming::BySelf)).DetonationID = id_Given;
+    dynamic_cast<BoardBooster&>(placeBooster(*candy, kind, Arming::BySelf)).DetonationID = id_Given;
     id_Given += 2;
     --BoosterGivingLimit;
     --moves;

@@ -31,10 +31,10 @@ void deployObstacles(World& world, Area area, int layers) {
 boosterParent* deployBooster(World& world, Place place, BoosterKind kind, int cages) {
   blockPar* replaced = levelOf(world).pieceAt(place.cell());
   if (!replaced) return nullptr;
-  boosterParent* booster = placeBooster(*replaced, kind, Arming::ByHit);
-  booster->Caged = cages;
+  boosterParent& booster = placeBooster(*replaced, kind, Arming::ByHit);
+  booster.Caged = cages;
   ++turnOf(world).CagedBoosters;
-  return booster;
+  return &booster;
 }
 
 void cageCandy(World& world, Cell cell, int layers) {

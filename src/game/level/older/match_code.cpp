@@ -16,8 +16,6 @@ bool matches(const blockPar& neighbour, const blockPar& candy) {
   return neighbour.CurrentColor == candy.CurrentColor || neighbour.isWild();
 }
 
-bool isFreeCandy(const blockPar& piece) { return piece.isCandy() && piece.Caged == 0; }
-
 /// A booster goes off and a chocolate is hit. Any other piece, a candy too, stays as it is.
 void answerMatch(blockPar& piece) {
   if (auto* booster = dynamic_cast<BoardBooster*>(&piece)) return booster->explode();
@@ -26,7 +24,7 @@ void answerMatch(blockPar& piece) {
 
 /// What a group does to a piece beside it, once.
 void wearDown(blockPar& piece) {
-  if (piece.idd == PieceKind::Choco || piece.idd == PieceKind::Cookie) {
+  if (piece.isObstacle()) {
     piece.UnMatchable = true;
     piece.hit(HitChannel::Pop);
   } else if (auto* booster = dynamic_cast<boosterParent*>(&piece); booster && booster->Caged > 0) {
@@ -42,7 +40,7 @@ int scr_aroundCode(blockPar& candy) {
   for (const Cell beside : candy.cell.neighbours()) {
     blockPar* piece = candy.level().pieceAt(beside);
     if (!piece || piece->UnMatchable) continue;
-    if (matches(*piece, candy) && (candy.marks.OriginalMatch || isFreeCandy(*piece))) {
+    if (matches(*piece, candy) && (candy.marks.OriginalMatch || piece->isFreeCandy())) {
       count += scr_aroundCode(*piece);
     } else {
       wearDown(*piece);
@@ -58,7 +56,7 @@ int markGroup(blockPar& candy, int mark) {
   int count = 0;
   for (const Cell beside : candy.cell.neighbours()) {
     blockPar* piece = candy.level().pieceAt(beside);
-    if (piece && isFreeCandy(*piece) && !piece->marks.wasCascaded && matches(*piece, candy)) {
+    if (piece && piece->isFreeCandy() && !piece->marks.wasCascaded && matches(*piece, candy)) {
       count += 1 + markGroup(*piece, mark);
     }
   }
@@ -116,7 +114,7 @@ bool scr_cascadeCodeN(World& world) {
   for (const Cell cell : kGridCells) {
     ++mark;
     blockPar* anchor = levelOf(world).pieceAt(cell);
-    if (!anchor || !isFreeCandy(*anchor) || anchor->marks.wasCascaded) continue;
+    if (!anchor || !anchor->isFreeCandy() || anchor->marks.wasCascaded) continue;
     const int total = 1 + markGroup(*anchor, mark);
     if (total < kSmallestGroup) continue;
     anchor->marks.CandiesForBoosterHold = total;

@@ -14,8 +14,7 @@ constexpr std::array kPitches{1.05, 1.1, 1.15, 1.2, 1.25, 1.25, 1.3, 1.35, 1.4, 
 
 void StarSlots::scr_GoalStep(const Actor& owner) {
   const ParticleCatalogue& fx = owner.fx();
-  const std::array letters{fx.GP,  fx.GP2, fx.GP3, fx.GP4,  fx.GP5, fx.GP6,
-                           fx.GP7, fx.GP8, fx.GP9, fx.GP10, fx.GP11};
+  const std::array letters = fx.glowingLetters();
 
   for (std::size_t i = 0; i < slots.size(); ++i) {
     Slot& slot = slots[i];

@@ -60,11 +60,11 @@ void boosterParent::showArming() {
   timeline.start(tml_TriggeredBooster.size(), timeLineSpeed, shake, Timeline::End::Loop);
 }
 
-boosterParent* placeBooster(blockPar& replaced, BoosterKind kind, Arming arming) {
+boosterParent& placeBooster(blockPar& replaced, BoosterKind kind, Arming arming) {
   boosterParent& booster = createBoardBooster(replaced.world(), kind, replaced.position());
   booster.trueBooster = arming == Arming::ByHit;
   replaced.giveWayTo(booster);
-  return &booster;
+  return booster;
 }
 
 }  // namespace pb

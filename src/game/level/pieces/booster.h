@@ -45,6 +45,6 @@ class boosterParent : public blockPar {
 enum class Arming { BySelf, ByHit };
 
 /// Puts a new booster in a piece's place, and removes the piece.
-boosterParent* placeBooster(blockPar& replaced, BoosterKind kind, Arming arming);
+boosterParent& placeBooster(blockPar& replaced, BoosterKind kind, Arming arming);
 
 }  // namespace pb

@@ -113,6 +113,7 @@ void blockPar::press() {
   launchArmedPowerUp(*this);
 }
 
+// A developer's tool, which minds no goal: a donut that it replaces is still owed.
 void blockPar::rightPress() {
   if (controller().TestMode) giveWayTo(links::createMegaBooster(world(), level().deBooste, position()));
 }

@@ -47,6 +47,10 @@ class blockPar : public BoardActor {
   /// It never falls, and holds up the pieces above it.
   [[nodiscard]] bool isBlocker() const { return CurrentColor == PieceCode::Chocolate || Caged > 0; }
   [[nodiscard]] bool isCandy() const { return idd == PieceKind::Candy; }
+  /// A candy with no cage on it, which may join a group.
+  [[nodiscard]] bool isFreeCandy() const { return isCandy() && Caged == 0; }
+  /// A chocolate, a biscuit or a casino box, which a pop beside it wears down.
+  [[nodiscard]] bool isObstacle() const { return idd == PieceKind::Choco || idd == PieceKind::Cookie; }
   [[nodiscard]] bool isWild() const { return CurrentColor == PieceCode::Wild; }
 
   static constexpr int baseDepth = Depth::kPieces;  ///< What a tutorial gives back when it ends.

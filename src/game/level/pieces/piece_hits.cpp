@@ -98,8 +98,11 @@ void blockPar::scr_CoreLoopHit() {
   const Vec2 centre = level().centreOf(cell);
   emit(Layer::PlaySystemQ, types.colorClouds()[i], centre);
   emit(Layer::SnameM3, types.colorFlashes()[i], centre);
-  emit(Layer::PlaySystemQ, types.candyGhosts()[i], position());
+  // A yellow candy's ghost lies over its shines, and any other's under them.
+  const bool ghostOnTop = colour == CandyColour::Yellow;
+  if (!ghostOnTop) emit(Layer::PlaySystemQ, types.candyGhosts()[i], position());
   emit(Layer::PlaySystemQ, types.shines()[i], position(), 3);
+  if (ghostOnTop) emit(Layer::PlaySystemQ, types.candyGhosts()[i], position());
   emit(Layer::PlaySystemQ, types.circles()[i], position());
   emit(Layer::PlaySystemQ, types.drops()[i], position(), 4);
 }
@@ -112,8 +115,7 @@ void blockPar::scr_cascadeUncaging() {
       neighbour->loseCage();
       neighbour->unCageCoolDown = false;
     }
-    if (neighbour->idd == PieceKind::Choco || neighbour->idd == PieceKind::Cookie)
-      neighbour->hit(HitChannel::Pop);
+    if (neighbour->isObstacle()) neighbour->hit(HitChannel::Pop);
   }
 }
 

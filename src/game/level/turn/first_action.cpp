@@ -24,7 +24,7 @@ void scr_firstToutch(World& world, PlayerAction action) {
   if (!std::exchange(level.firstToutch, true)) {
     chargeBroughtBoosters(controllerOf(world));
     scr_preLosing(controllerOf(world));
-    scr_infiniteLevelsSave(world);
+    scr_infiniteLevelsSave(world);  // Which saves the stocks too.
   }
   if (action != PlayerAction::Move) return;
   if (level.Moves > 0) --level.Moves;

@@ -67,8 +67,8 @@ class TurnMachine : public BoardActor, public TurnPace {
 
   int TriggeredBoosters = 0;  ///< Armed boosters on the board. They keep this count themselves.
   int CagedBoosters = 0;
-  bool ButterFliesAreOn =
-      false;                ///< A swarm has waves to come, so a settle parks instead of ending the turn.
+  /// A swarm has waves to come, so a settle parks instead of ending the turn.
+  bool ButterFliesAreOn = false;
   bool discoParty = false;  ///< A cake combination holds the board, and resumes it itself.
 
   int GravityRow = kNoRisingRows;         ///< From this row down, pieces rise.

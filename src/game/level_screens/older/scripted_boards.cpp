@@ -5,8 +5,8 @@
 #include "game/level/older/casino_pieces.h"
 #include "game/level/pieces/booster.h"
 #include "game/level/turn/turn_machine.h"
-#include "game/level_screens/older/bottom_bar_tutorial.h"
 #include "game/level_screens/older/board_tutorial.h"
+#include "game/level_screens/older/bottom_bar_tutorial.h"
 
 namespace pb {
 namespace {
@@ -59,8 +59,7 @@ void layGroup(World& world, const ScriptedGroup& script) {
 }
 
 void layBooster(World& world, Cell cell, BoosterKind kind) {
-  if (blockPar* candy = candyAt(world, cell))
-    placeBooster(*candy, kind, Arming::ByHit)->bypassTutorial = true;
+  if (blockPar* candy = candyAt(world, cell)) placeBooster(*candy, kind, Arming::ByHit).bypassTutorial = true;
 }
 
 void layWild(World& world, Cell cell) {
