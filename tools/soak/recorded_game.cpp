@@ -4,7 +4,9 @@
 #include "game/state/controller.h"
 #include "game/state/rewards.h"
 #include "game/state/saved_keys.h"
+#include "game/ui/window.h"
 #include "platform/desktop_device.h"
+#include "soak/bot.h"
 
 namespace pb::soak {
 namespace {
@@ -42,6 +44,14 @@ void RecordedGame::run(const std::string& command) {
   require(controller.Money.mantissa >= 0, "gold below zero");
   require(world().everyone().count() < kMostInstances, "instances pile up");
   require(world().particles().count() < kMostParticles, "particles pile up");
+
+  if (!playerHasControl(world())) return;
+  for (const Window& window : world().all<Window>()) {
+    const std::string name(window.type().name);
+    // A quest's reward outlives the quests window, and holds nothing.
+    if (name == "questReward" || name == "goldBoxReward") continue;
+    require(window.isClosing(), "the screen is live under " + name);
+  }
 }
 
 void RecordedGame::checkSave() {
