@@ -1,8 +1,8 @@
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <iostream>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "bench/measures.h"
 #include "bench/timing.h"

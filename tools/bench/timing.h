@@ -14,13 +14,14 @@ double millisecondsOf(Work&& work) {
 }
 
 inline double quantile(std::vector<double> samples, double share) {
-  const auto place = samples.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(samples.size() - 1));
+  const auto place =
+      samples.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(samples.size() - 1));
   std::ranges::nth_element(samples, place);
   return *place;
 }
 
-/// Takes turns between two measurements, so that whatever else the machine does falls on both alike, and gives
-/// the ratio of their medians.
+/// Takes turns between two measurements, so that whatever else the machine does falls on both alike, and
+/// gives the ratio of their medians.
 template <class Ours, class Bare>
 double ratioSideBySide(int rounds, Ours ours, Bare bare) {
   std::vector<double> oursTimes, bareTimes;

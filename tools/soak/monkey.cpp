@@ -7,7 +7,9 @@ namespace pb::soak {
 std::vector<std::string> Monkey::inventSave() {
   if (random.real() < 0.15) return {};
   const int level = random.choose({2, 3, 5, 7, 8, 10, 11, 14, 15, 16, 27, 60, 300});
-  const auto set = [](const std::string& key, int value) { return "set " + key + " " + std::to_string(value); };
+  const auto set = [](const std::string& key, int value) {
+    return "set " + key + " " + std::to_string(value);
+  };
   std::vector<std::string> commands{
       set("GotoFirstRoom", 0),
       set("lv_passed", level),
@@ -16,7 +18,8 @@ std::vector<std::string> Monkey::inventSave() {
       set("Money", random.choose({0, 6000, 40'000, 750'000})),
       set("Xp", random.whole(0, 19)),
   };
-  for (const char* currency : {"Diamonds", "Cherries", "Chips"}) commands.push_back(set(currency, random.choose({0, 9, 60, 900})));
+  for (const char* currency : {"Diamonds", "Cherries", "Chips"})
+    commands.push_back(set(currency, random.choose({0, 9, 60, 900})));
   for (const char* item : {"IAP1", "IAP2", "IAP3", "InGameIAP1", "InGameIAP2", "InGameIAP3"}) {
     commands.push_back(set(std::string(item) + "_Amount", random.choose({0, 1, 5})));
   }
@@ -38,7 +41,8 @@ std::vector<std::string> Monkey::nextDeed(drive::HeadlessGame& game) {
     return {"press " + here, "move " + pointText(somewhere(world)), "move " + there, "release " + there};
   }
   if (roll < 92) return {"clock " + std::to_string(random.choose({-90'000, -30, 45, 1300, 90'000}))};
-  if (roll < 95 && world.services().device.profile() == Profile::Desktop) return {testKey(), "right-press " + here};
+  if (roll < 95 && world.services().device.profile() == Profile::Desktop)
+    return {testKey(), "right-press " + here};
   return {wait};
 }
 

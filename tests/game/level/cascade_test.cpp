@@ -70,7 +70,8 @@ TEST(Cascade, PopsBesideAnObstacleOrACageTakeOneLayerBetweenThem) {
 
 TEST(Cascade, EachPassOfATurnIsFasterAndSoundsHigher) {
   TestLevel game(Rows{});
-  const std::pair<int, double> paces[]{{13, 1.9}, {9, 2.4}, {5, 2.9}, {5, 3.4}, {5, 3.9}, {5, 4}, {5, 4}, {5, 4}, {5, 4}, {5, 4}, {5, 4}, {5, 4}};
+  const std::pair<int, double> paces[]{{13, 1.9}, {9, 2.4}, {5, 2.9}, {5, 3.4}, {5, 3.9}, {5, 4},
+                                       {5, 4},    {5, 4},   {5, 4},   {5, 4},   {5, 4},   {5, 4}};
   for (const auto& [refillDelay, fallSpeed] : paces) {
     game.lay({"2222", "3333"});
     game.the<harlemShake>().Shake = 0;

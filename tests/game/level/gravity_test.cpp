@@ -90,7 +90,8 @@ TEST(Gravity, RefillsFavourTheTwoGoalColours) {
   std::map<CandyColour, double> share;
   for (int i = 0; i < 12'000; ++i) share[game.level().drawColour(game.world().random())] += 1 / 12'000.0;
   const std::array expected{1 / 6.0, 1 / 3.0, 1 / 3.0, 1 / 6.0, 0.0, 0.0};
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(share[game.level().CandyColor[i]], expected[i], 0.015);
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NEAR(share[game.level().CandyColor[i]], expected[i], 0.015);
   EXPECT_EQ(game.level().ColorGoal1, game.level().CandyColor[1]);
   EXPECT_EQ(game.level().ColorGoal2, game.level().CandyColor[2]);
 }

@@ -62,7 +62,8 @@ TEST(Hits, ASquareSparesDonutsAndCloudsOnlyTheBoard) {
 TEST(Hits, ARocketSweepsBothWaysAndHitsItsOwnCellTwice) {
   TestLevel game(Rows{"2222", "2222", "2.22", "2222"});
   game.tile({1, 2}).addHoney(3);
-  for (int distance = 0; distance <= 1; ++distance) sweepLine(game.world(), {1, 2}, Axis::Row, distance, kCloud);
+  for (int distance = 0; distance <= 1; ++distance)
+    sweepLine(game.world(), {1, 2}, Axis::Row, distance, kCloud);
   EXPECT_EQ(game.rows(), (Rows{"2222", "2222", "...2", "2222"}));
   EXPECT_EQ(game.turn().TotalHoney, 1);
   EXPECT_DOUBLE_EQ(game.the<harlemShake>().Shake, 1.7);

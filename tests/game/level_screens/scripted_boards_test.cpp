@@ -20,7 +20,10 @@ TEST(ScriptedBoards, SingleOutAGroupOfOneColourThatNoTapDismisses) {
     int size;
   };
   TestLevel game;
-  for (const Group& group : {Group{1, PieceCode::Red, 4}, {2, PieceCode::Blue, 5}, {3, PieceCode::Green, 7}, {4, PieceCode::Yellow, 11}}) {
+  for (const Group& group : {Group{1, PieceCode::Red, 4},
+                             {2, PieceCode::Blue, 5},
+                             {3, PieceCode::Green, 7},
+                             {4, PieceCode::Yellow, 11}}) {
     SCOPED_TRACE(group.level);
     game.enterHandMade(group.level);
     game.step(60);

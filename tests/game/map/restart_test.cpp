@@ -8,11 +8,22 @@ namespace pb {
 namespace {
 
 /// What a player taps when it is on screen, the most pressing first.
-constexpr std::string_view kWayOn[] = {
-    "ButterflySwarmButton", "CrushGoldTutButton", "BetTutorialButton", "DonutsTutorialButton",
-    "TowerFirstTutorialButton", "PassLvsTutButton", "goodJobTemButton", "CherryTutorialButton",
-    "firstTryTutorialButton", "chapterCompletedButton", "levelUpButton", "DiscoBall", "nextButton",
-    "X_ButtonLose", "retryButton", "actualPlay"};
+constexpr std::string_view kWayOn[] = {"ButterflySwarmButton",
+                                       "CrushGoldTutButton",
+                                       "BetTutorialButton",
+                                       "DonutsTutorialButton",
+                                       "TowerFirstTutorialButton",
+                                       "PassLvsTutButton",
+                                       "goodJobTemButton",
+                                       "CherryTutorialButton",
+                                       "firstTryTutorialButton",
+                                       "chapterCompletedButton",
+                                       "levelUpButton",
+                                       "DiscoBall",
+                                       "nextButton",
+                                       "X_ButtonLose",
+                                       "retryButton",
+                                       "actualPlay"};
 
 Instance* named(TestGame& game, std::string_view name) {
   for (Instance& instance : game.world().everyone()) {

@@ -15,7 +15,8 @@ inline const Rows kStillBoard{"01230123", "23012301", "01230123", "23012301",
 /// A level whose goal is out of reach, so that every turn comes back to the player.
 class EndlessLevel : public TestLevel {
  public:
-  explicit EndlessLevel(const Rows& rows = kStillBoard, const Options& options = {}) : TestLevel(rows, options) {
+  explicit EndlessLevel(const Rows& rows = kStillBoard, const Options& options = {})
+      : TestLevel(rows, options) {
     level().ColorGoal1Count = 1'000'000;
   }
 

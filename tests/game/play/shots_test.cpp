@@ -18,7 +18,8 @@ std::vector<std::string> volleysOf(EndlessLevel& game, std::initializer_list<Ree
     game.platform.sounds.clear();
     const TurnState before = game.turn().State;
     game.step();
-    if (game.turn().State == TurnState::CheckPlayManager && before != game.turn().State) volleys.emplace_back();
+    if (game.turn().State == TurnState::CheckPlayManager && before != game.turn().State)
+      volleys.emplace_back();
     volleys.back().append(game.timesPlayed(snd_butterFlyEnter), 'B');
     volleys.back().append(game.timesPlayed(snd_frostFireAppear), 'F');
     volleys.back().append(game.timesPlayed(snd_trainHorn), 'T');

@@ -16,9 +16,7 @@ void tazzoBoxMover::setTravel(int place, double length) {
   scroller.ylimitS = scroller.ylimit - length;
 }
 
-bool tazzoBoxMover::fingerCounts() const {
-  return touchY > minY && screenWaits(world());
-}
+bool tazzoBoxMover::fingerCounts() const { return touchY > minY && screenWaits(world()); }
 
 void tazzoBoxMover::pressAnywhere() {
   noteTouch();

@@ -19,7 +19,8 @@ namespace {
 constexpr int kButtonDepth = -260;
 
 std::string clockText(const Countdown& countdown) {
-  return std::to_string(std::max(0, countdown.RM)) + (countdown.RS <= 9 ? " : 0" : " : ") + std::to_string(countdown.RS);
+  return std::to_string(std::max(0, countdown.RM)) + (countdown.RS <= 9 ? " : 0" : " : ") +
+         std::to_string(countdown.RS);
 }
 
 }  // namespace

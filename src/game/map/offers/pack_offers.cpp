@@ -3,9 +3,9 @@
 #include "art/fonts.h"
 #include "game/map/level_popup/booster_toggles.h"
 #include "game/map/screen/screen.h"
-#include "game/play/power_ups/buttons.h"
 #include "game/map/shop/gold_shop.h"
 #include "game/map/shop/hosts.h"
+#include "game/play/power_ups/buttons.h"
 #include "game/state/rewards.h"
 #include "sounds.h"
 

@@ -5,7 +5,8 @@
 
 namespace pb {
 
-/// One of the level-up's three mirror balls. The one that is picked pays its gold; the others then show theirs.
+/// One of the level-up's three mirror balls. The one that is picked pays its gold; the others then show
+/// theirs.
 class DiscoBall final : public Actor {
  public:
   /// `idd` is its place, 1 to 3.

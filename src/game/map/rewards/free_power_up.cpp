@@ -13,7 +13,7 @@ constexpr Rect kPanel{70, 134, 650, 680};
 
 struct Gift {
   Reward powerUp;
-  bool Progress::* tutorialDue;
+  bool Progress::*tutorialDue;
   std::string_view firstLine;
   std::string_view secondLine;
 };

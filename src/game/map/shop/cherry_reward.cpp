@@ -2,8 +2,8 @@
 
 #include "art/shop.h"
 #include "art/ui.h"
-#include "game/tower/quests/quest_rewards.h"
 #include "game/state/rewards.h"
+#include "game/tower/quests/quest_rewards.h"
 #include "sounds.h"
 
 namespace pb {

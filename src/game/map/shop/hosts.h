@@ -2,8 +2,8 @@
 
 #include "game/level/turn/turn_state.h"
 
-// The shop and the offers open over the map, the tower or a level. Each of these does nothing, or answers no, in
-// a room that is not the one it speaks of.
+// The shop and the offers open over the map, the tower or a level. Each of these does nothing, or answers no,
+// in a room that is not the one it speaks of.
 
 namespace pb {
 

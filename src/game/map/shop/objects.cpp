@@ -15,10 +15,13 @@
 namespace pb {
 
 void listShopObjects(ObjectCatalogue& catalogue) {
-  catalogue.add<MoneyMaker, GoldShop, GoldShopDark, X_ButtonGoldBuy, casualSale, casualGold, firstPurchaseBonus, moreOffers>();
+  catalogue.add<MoneyMaker, GoldShop, GoldShopDark, X_ButtonGoldBuy, casualSale, casualGold,
+                firstPurchaseBonus, moreOffers>();
   catalogue.add<starterPack, superSaleButton, starterPackAccess, miniSaleTem, miniSaleButton>();
-  catalogue.add<cherryButton, CherryTem, CherryBox, CherryTemDetails, X_ButtonCherry, CherryBoxDetails, CherryBoxOpening, QuestBoxOpening, cherryReward, cherryRewardButton>();
-  catalogue.add<tazzoTem, BuyIAP1, BuyIAP2, BuyIAP3, playTazzoTem, inGameBuyIAP1, inGameBuyIAP2, inGameBuyIAP3>();
+  catalogue.add<cherryButton, CherryTem, CherryBox, CherryTemDetails, X_ButtonCherry, CherryBoxDetails,
+                CherryBoxOpening, QuestBoxOpening, cherryReward, cherryRewardButton>();
+  catalogue
+      .add<tazzoTem, BuyIAP1, BuyIAP2, BuyIAP3, playTazzoTem, inGameBuyIAP1, inGameBuyIAP2, inGameBuyIAP3>();
   catalogue.add<LifesTem, BuyLifesButton, LifeAd, continuePlayAd, showMoves, retryPlayAd>();
   catalogue.add<inGameBoosterAdButton, inGameBoosterTem, InGameBoosterAd, InGameBoosterReward>();
 }

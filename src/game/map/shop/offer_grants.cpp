@@ -52,13 +52,15 @@ void MoneyMaker::scr_starterPackGoods() {
   for (starterPack& window : all<starterPack>()) window.close();
   destroyAll<starterPackAccess>();
   controller().StarterPackOn = StarterPackStage::Over;
-  scr_tazzoAnal(world(), "IAP: StarterPack:Explanation", "Lvs to expire :", controller().StarterPackRemainingLevels);
+  scr_tazzoAnal(world(), "IAP: StarterPack:Explanation",
+                "Lvs to expire :", controller().StarterPackRemainingLevels);
 }
 
 void MoneyMaker::givePowerClick() {
   scr_increasePowerClick(world());
   scr_tazzoAnal(world(), "Increased PowerClick with IAP pt.1", "Current LVPassed:", controller().lv_passed);
-  scr_tazzoAnal(world(), "Increased PowerClick with IAP pt.2", "Current PowerClick Lv:", links::levelOfPowerClick(world()));
+  scr_tazzoAnal(world(), "Increased PowerClick with IAP pt.2",
+                "Current PowerClick Lv:", links::levelOfPowerClick(world()));
 }
 
 void MoneyMaker::emptyPiggyBank(int idd) {

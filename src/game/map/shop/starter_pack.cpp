@@ -21,7 +21,8 @@ struct Leg {
   double change;
   double mark;
 };
-constexpr std::array<Leg, 4> kIconLegs{{{0.085, 0.805}, {-0.005, kIconSize}, {0.05, 0.749}, {-0.05, kIconSize}}};
+constexpr std::array<Leg, 4> kIconLegs{
+    {{0.085, 0.805}, {-0.005, kIconSize}, {0.05, 0.749}, {-0.05, kIconSize}}};
 
 }  // namespace
 
@@ -57,13 +58,18 @@ void starterPack::drawPicture(Canvas& canvas) const {
 }
 
 void starterPack::drawContent(Canvas& canvas) const {
-  draw_outlineC2(canvas, {357, 1030}, "Expires in " + std::to_string(controller().StarterPackRemainingLevels) + " level",
+  draw_outlineC2(canvas, {357, 1030},
+                 "Expires in " + std::to_string(controller().StarterPackRemainingLevels) + " level",
                  rgb(0x8c1273), kBlack, {.font = font28});
 }
 
 void superSaleButton::create() {
   depth = -180;
-  setUp({.picture = spr_buttonGreen, .size = {300, 112}, .label = std::string(kPriceLabel), .font = font37, .hiddenFor = 2});
+  setUp({.picture = spr_buttonGreen,
+         .size = {300, 112},
+         .label = std::string(kPriceLabel),
+         .font = font37,
+         .hiddenFor = 2});
 }
 
 void superSaleButton::activate() { find<MoneyMaker>()->grant(BuyId::StarterPack); }
@@ -102,10 +108,12 @@ void starterPackAccess::shine() {
 void starterPackAccess::draw(Canvas& canvas) const {
   halo.draw(canvas, position(), 300 * Size, kGold, 0.7);
   canvas.sprite(spr_hamperMedallion, position() + Vec2{0, -8}, {.scale = Size / kIconSize});
-  drawIcon(canvas, spr_starterHamper, position() + Vec2{0, -10}, 200 * Size * (darkness ? style.pressed.scale : 1));
+  drawIcon(canvas, spr_starterHamper, position() + Vec2{0, -10},
+           200 * Size * (darkness ? style.pressed.scale : 1));
   draw_outline_C(canvas, position() + Vec2{0, 65}, "Expires in", kYellow, {.font = font21});
-  draw_outline_C(canvas, position() + Vec2{0, 103}, std::to_string(controller().StarterPackRemainingLevels) + " levels",
-                 kYellow, {.font = font21});
+  draw_outline_C(canvas, position() + Vec2{0, 103},
+                 std::to_string(controller().StarterPackRemainingLevels) + " levels", kYellow,
+                 {.font = font21});
 }
 
 }  // namespace pb

@@ -11,8 +11,9 @@ namespace {
 
 /// From the heart's point, round one lobe, to its cleft.
 Path halfHeart(double side) {
-  return Path({{0, 0}, {110 * side, -85}, {180 * side, -190}, {140 * side, -290}, {45 * side, -295}, {0, -215}},
-              {.smooth = true});
+  return Path(
+      {{0, 0}, {110 * side, -85}, {180 * side, -190}, {140 * side, -290}, {45 * side, -295}, {0, -215}},
+      {.smooth = true});
 }
 
 const Path pth_CakeHeartLeft = halfHeart(-1);

@@ -10,8 +10,12 @@
 namespace pb {
 namespace {
 
-constexpr Ring kFrostfireRing{
-    .radius = 4, .firstRow = -4, .lastRow = 2, .firstColumn = -4, .lastColumn = 2, .ifBusy = IfBusy::Interrupt};
+constexpr Ring kFrostfireRing{.radius = 4,
+                              .firstRow = -4,
+                              .lastRow = 2,
+                              .firstColumn = -4,
+                              .lastColumn = 2,
+                              .ifBusy = IfBusy::Interrupt};
 constexpr Rect kFalloutArea{30, 30, 690, 1250};
 
 void payAndHandBack(World& world, Reward powerUp, int steps) {

@@ -12,8 +12,10 @@ namespace {
 constexpr Vec2 kSky{205, -1070};
 constexpr int kSparks = 5;
 
-const Path pth_electricStrikeSpark({kSky, {90, -860}, {210, -700}, {40, -480}, {130, -330}, {-30, -150}, {0, 0}});
-const Path pth_electricStrikeSpark2({kSky, {190, -850}, {100, -720}, {130, -520}, {30, -370}, {70, -190}, {0, 0}});
+const Path pth_electricStrikeSpark(
+    {kSky, {90, -860}, {210, -700}, {40, -480}, {130, -330}, {-30, -150}, {0, 0}});
+const Path pth_electricStrikeSpark2(
+    {kSky, {190, -850}, {100, -720}, {130, -520}, {30, -370}, {70, -190}, {0, 0}});
 
 }  // namespace
 

@@ -43,10 +43,14 @@ SpriteId pictureOf(ReelSymbol symbol) { return rowOf(symbol).picture; }
 
 SpriteId pictureOfCount(int count) {
   switch (count) {
-    case 2: return spr_reelCount2;
-    case 3: return spr_reelCount3;
-    case 5: return spr_reelCount5;
-    default: return spr_reelCount10;  // The top prize, which for trains is four.
+    case 2:
+      return spr_reelCount2;
+    case 3:
+      return spr_reelCount3;
+    case 5:
+      return spr_reelCount5;
+    default:
+      return spr_reelCount10;  // The top prize, which for trains is four.
   }
 }
 

@@ -28,7 +28,9 @@ constexpr std::array<ShotKind, 5> kShotKinds{{
     {ReelSymbol::FireWork, &playManager::Fireworks, start<playFireWorkManager>},
 }};
 
-const ShotKind& kindOf(ReelSymbol symbol) { return *std::ranges::find(kShotKinds, symbol, &ShotKind::symbol); }
+const ShotKind& kindOf(ReelSymbol symbol) {
+  return *std::ranges::find(kShotKinds, symbol, &ShotKind::symbol);
+}
 
 /// A butterfly never misses the board; the other shots sometimes do.
 int lastIndexFor(ReelSymbol kind) { return kind == ReelSymbol::Butter ? kLastBoardIndex : kLastGridIndex; }

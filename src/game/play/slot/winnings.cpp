@@ -77,7 +77,8 @@ void miniWinningsScreen::popIn() {
       if (visible) pulseTimer.set(kPulseEvery);
       break;
     case Stage::Hidden:
-    case Stage::Shown: break;
+    case Stage::Shown:
+      break;
   }
 }
 

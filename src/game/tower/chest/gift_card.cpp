@@ -60,7 +60,9 @@ void giftCard::release() {
   buttonsTimer.set(150);
 }
 
-void giftCard::shine() { scatter(Layer::PlaySystemQ, fx().miniShinesP, Rect::around(position(), 300, 340), 15); }
+void giftCard::shine() {
+  scatter(Layer::PlaySystemQ, fx().miniShinesP, Rect::around(position(), 300, 340), 15);
+}
 
 void giftCard::flash() {
   playEffect(snd_colorBlower);

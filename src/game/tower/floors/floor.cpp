@@ -69,8 +69,8 @@ void realFloor::activate() {
 void realFloor::putChip() {
   Controller& game = controller();
   playEffect(snd_coinInsert);
-  scr_tazzoAnal(world(), "Store Bought Floor ID:" + std::to_string(idd), "Store Bought at lvpassed:",
-                game.lv_passed);
+  scr_tazzoAnal(world(), "Store Bought Floor ID:" + std::to_string(idd),
+                "Store Bought at lvpassed:", game.lv_passed);
   --game.Chips;
   if (++game.towerLV[idd] >= game.towerLVMax[idd]) completeBar();
 }
@@ -84,7 +84,8 @@ void realFloor::completeBar() {
   offerGift();
 
   const int stars = ++game.CurrentStars[idd];
-  scr_tazzoAnal(world(), "Maxed the Green Bar", "Floor ID:" + std::to_string(idd) + " Stars After Upgrade", stars);
+  scr_tazzoAnal(world(), "Maxed the Green Bar", "Floor ID:" + std::to_string(idd) + " Stars After Upgrade",
+                stars);
   if (stars <= kStarsPerTier) return;
   game.CurrentStars[idd] = 0;
   ++game.FloorTemID[idd];
@@ -107,7 +108,8 @@ void realFloor::showArrowIfFirst() {
 
 void realFloor::draw(Canvas& canvas) const {
   const Controller& game = controller();
-  drawMeterFill(canvas, {50, y - 30, 409, y + 30}, static_cast<double>(game.towerLV[idd]) / game.towerLVMax[idd]);
+  drawMeterFill(canvas, {50, y - 30, 409, y + 30},
+                static_cast<double>(game.towerLV[idd]) / game.towerLVMax[idd]);
   for (int star = 0; star < game.CurrentStars[idd]; ++star)
     canvas.sprite(spr_towerStars, {58 + 32.0 * star, y - 46});
   FeatureButton::draw(canvas);

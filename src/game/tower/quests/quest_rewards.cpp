@@ -20,7 +20,12 @@ std::vector<PrizePopUp::Prize> goldBoxReward::reveal() {
 }
 
 void questRewardButton::create() {
-  setUp({.picture = spr_buttonGreen, .scale = 0.6, .size = {360, 160}, .label = "Ok", .hiddenFor = 5, .actsOnPress = true});
+  setUp({.picture = spr_buttonGreen,
+         .scale = 0.6,
+         .size = {360, 160},
+         .label = "Ok",
+         .hiddenFor = 5,
+         .actsOnPress = true});
 }
 
 void questRewardButton::activate() {

@@ -23,7 +23,8 @@ void beginNextPhase(Progress& player, Random& random) {
     player.Quest2Phase = 1;
     player.Quest2End = Progress{}.Quest2End;
   }
-  player.Quest2Reward = player.Quest2Phase == kPhases ? Reward::GoldBox : rewardFromZero(random.halfWeight(5));
+  player.Quest2Reward =
+      player.Quest2Phase == kPhases ? Reward::GoldBox : rewardFromZero(random.halfWeight(5));
   player.AchievementThrown2 = true;
 }
 

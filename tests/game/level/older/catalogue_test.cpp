@@ -66,7 +66,8 @@ TEST(HandMadeBoards, EveryOneSettlesAndTogetherTheyKeepToTheirProgression) {
     if (level > 0) expectWellPlaced(game);
     expectDonutsOnTop(game);
     Census census = takeCensus(game);
-    if (level == 5) std::erase_if(census, [](auto& item) { return item.first.starts_with("booster"); });  // Its lesson's.
+    if (level == 5)
+      std::erase_if(census, [](auto& item) { return item.first.starts_with("booster"); });  // Its lesson's.
     for (const auto& [name, count] : census) {
       if (count > 0) found[name][level] = count;
     }
@@ -80,25 +81,35 @@ TEST(HandMadeBoards, EveryOneSettlesAndTogetherTheyKeepToTheirProgression) {
     std::string name;
     int levels, least, most;
   };
-  for (const Spread& spread : std::initializer_list<Spread>{
-           {"tiles", 101, 41, 81}, {"candy", 101, 13, 81}, {"honey", 30, 16, 142}, {"Biscuit", 28, 10, 63},
-           {"Chocolate", 26, 8, 54}, {"Donut", 27, 1, 9}, {"extra", 6, 3, 7}, {"cage", 42, 2, 48},
-           {"cage2", 5, 1, 48}, {"booster", 28, 1, 9}, {"booster0", 4, 1, 9}, {"booster1", 1, 1, 9}}) {
+  for (const Spread& spread : std::initializer_list<Spread>{{"tiles", 101, 41, 81},
+                                                            {"candy", 101, 13, 81},
+                                                            {"honey", 30, 16, 142},
+                                                            {"Biscuit", 28, 10, 63},
+                                                            {"Chocolate", 26, 8, 54},
+                                                            {"Donut", 27, 1, 9},
+                                                            {"extra", 6, 3, 7},
+                                                            {"cage", 42, 2, 48},
+                                                            {"cage2", 5, 1, 48},
+                                                            {"booster", 28, 1, 9},
+                                                            {"booster0", 4, 1, 9},
+                                                            {"booster1", 1, 1, 9}}) {
     EXPECT_EQ(found[spread.name].size(), spread.levels) << spread.name;
     for (const auto& [level, count] : found[spread.name]) {
       EXPECT_EQ(count, std::clamp(count, spread.least, spread.most)) << spread.name << " on level " << level;
     }
   }
-  for (const auto& [name, level] : Census{
-           {"cage1", 2}, {"boosterBomb", 3}, {"boosterDisco", 4}, {"honey2", 6}, {"honey1", 7}, {"boosterRocket", 7},
-           {"cage2", 8}, {"Donut", 9}, {"Biscuit1", 15}, {"Biscuit2", 17}, {"booster1", 19}, {"booster2", 25},
-           {"Chocolate1", 26}, {"Chocolate2", 28}, {"Biscuit3", 38}, {"Chocolate3", 43}, {"extra", 54},
-           {"Chocolate4", 71}, {"Chocolate5", 72}, {"Biscuit4", 80}, {"Biscuit5", 80}, {"Biscuit6", 80},
-           {"Chocolate6", 85}}) {
+  for (const auto& [name, level] :
+       Census{{"cage1", 2},       {"boosterBomb", 3},   {"boosterDisco", 4}, {"honey2", 6},
+              {"honey1", 7},      {"boosterRocket", 7}, {"cage2", 8},        {"Donut", 9},
+              {"Biscuit1", 15},   {"Biscuit2", 17},     {"booster1", 19},    {"booster2", 25},
+              {"Chocolate1", 26}, {"Chocolate2", 28},   {"Biscuit3", 38},    {"Chocolate3", 43},
+              {"extra", 54},      {"Chocolate4", 71},   {"Chocolate5", 72},  {"Biscuit4", 80},
+              {"Biscuit5", 80},   {"Biscuit6", 80},     {"Chocolate6", 85}}) {
     ASSERT_FALSE(found[name].empty()) << name;
     EXPECT_EQ(found[name].begin()->first, level) << name;
   }
-  for (const auto& [name, wanted] : Census{{"boosterRocket", 58}, {"boosterBomb", 30}, {"boosterDisco", 28}}) {
+  for (const auto& [name, wanted] :
+       Census{{"boosterRocket", 58}, {"boosterBomb", 30}, {"boosterDisco", 28}}) {
     int total = 0;
     for (const auto& [level, count] : found[name]) total += count;
     EXPECT_EQ(total, wanted) << name;

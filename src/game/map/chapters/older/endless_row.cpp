@@ -10,7 +10,7 @@ constexpr double kTravel = 12480;
 constexpr int kBoxesAdded = 10;
 
 /// `way` is 1 for the right and -1 for the left. The mark moves on to the outermost new box.
-void extendRow(tazzoLvBox& end, int way, bool tazzoLvBox::* mark) {
+void extendRow(tazzoLvBox& end, int way, bool tazzoLvBox::*mark) {
   tazzoLvBox* outermost = &end;
   for (int added = 0; added < kBoxesAdded && outermost->idd + way >= 1; ++added) {
     const double x = outermost->x + way * tazzoLvBox::width;
@@ -30,7 +30,8 @@ void tazzolvBoxDrag::create() {
 }
 
 void tazzoLvBoxN::draw(Canvas& canvas) const {
-  const std::array<SpriteId, 4> pictures{spr_blueLevelBox, spr_redLevelBox, spr_greenLevelBox, spr_yellowLevelBox};
+  const std::array<SpriteId, 4> pictures{spr_blueLevelBox, spr_redLevelBox, spr_greenLevelBox,
+                                         spr_yellowLevelBox};
   const BoxState state = boxStateOf(controller(), idd);
   canvas.sprite(pictures[static_cast<std::size_t>(state)], position(), {.scale = 1.15});
   drawBoxNumber(canvas, position(), idd, state);

@@ -50,7 +50,8 @@ void OfAKind::step() {
       speed = std::max(speed, kSlideSpeed) + 0.1;
       break;
     case Stage::Hidden:
-    case Stage::Holding: break;
+    case Stage::Holding:
+      break;
   }
 }
 

@@ -56,7 +56,8 @@ void crownReward::onClose() {
     scr_videoLoad(world());
     scr_tazzoAnal(world(), "WATCHED:Crown Reward AD", "at LV: ", game.idd);
   } else {
-    scr_tazzoAnal(world(), videoOffered ? "Ad Ignore: Crown Chest" : "CrownChest Received(Offline)", "at lv", game.idd);
+    scr_tazzoAnal(world(), videoOffered ? "Ad Ignore: Crown Chest" : "CrownChest Received(Offline)", "at lv",
+                  game.idd);
   }
   instance_create<rewardMention>();
   coolDownMap(world());
@@ -76,7 +77,9 @@ void crownReward::draw(Canvas& canvas) const {
 void crownButton::create() {
   const bool skip = exists<DoubleCrownAd>();
   moveTo({360, skip ? 1070.0 : 930.0});
-  setUp({.picture = skip ? spr_buttonGrey : spr_buttonGreen, .size = {220, 92}, .label = skip ? "Skip" : "Claim"});
+  setUp({.picture = skip ? spr_buttonGrey : spr_buttonGreen,
+         .size = {220, 92},
+         .label = skip ? "Skip" : "Claim"});
 }
 
 void DoubleCrownAd::create() { setUpOffer(crownGold(world(), true).leadingText(), {360, 112}); }

@@ -44,7 +44,8 @@ void TenChest::open() { instance_create<actualTenChest>(position()); }
 
 void TenChest::drawFace(Canvas& canvas) const {
   MapChest::drawFace(canvas);
-  for (const double fan : {20, -10}) canvas.sprite(spr_giftCard, {x - 56 - fan / 2, y + 66}, {.scale = 0.18, .angle = fan});
+  for (const double fan : {20, -10})
+    canvas.sprite(spr_giftCard, {x - 56 - fan / 2, y + 66}, {.scale = 0.18, .angle = fan});
 }
 
 void TenChest::drawCaption(Canvas& canvas) const {
