@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include "runtime/canvas.h"
 #include "runtime/probe.h"
 #include "runtime/sprite_font.h"
@@ -80,6 +83,29 @@ TEST_F(Drawing, MovesGrowsAndFadesAParticleThenLeavesItsChild) {
   run(2);
   EXPECT_EQ(particles.count(parent), 0);
   EXPECT_EQ(particles.count(child), 2);
+}
+
+TEST_F(Drawing, ATrailLeavesOneChildEachStepWhereItsParentStands) {
+  Particles& particles = world.particles();
+  const ParticleId trail = particles.build({.life = {10}});
+  const ParticleId comet = particles.build(
+      {.picture = kTile, .size = {1, 1, 0, 0.5}, .speed = {10}, .life = {4}, .stepChild = {trail, 1}});
+  // Emitted after this step's ageing, so it is aged, and moves and leaves a child, at once.
+  particles.emit(particles.addLayer(0), comet, kSpot);
+  std::set<double> widths;
+  for (int age = 2; age <= 3; ++age) {
+    run();
+    EXPECT_EQ(particles.count(trail), age);
+    EXPECT_NEAR(particles.positions(trail).back().x, kSpot.x + 10 * age, 1e-3);
+    const Quad quad = frameOf(world).at(0);
+    widths.insert(std::round(quad.corners[1].x - quad.corners[0].x));
+  }
+  // The wiggle swings the size from step to step, within its bounds.
+  EXPECT_EQ(widths.size(), 2U);
+  for (const double width : widths) EXPECT_TRUE(width >= 10 && width <= 30) << width;
+  run();  // Its death leaves no step child.
+  EXPECT_EQ(particles.count(comet), 0);
+  EXPECT_EQ(particles.count(trail), 3);
 }
 
 TEST(Canvas, TurnsCounterclockwiseAndSkipsWhatCannotBeSeen) {

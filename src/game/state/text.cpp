@@ -1,6 +1,8 @@
 #include "game/state/text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace pb {
 namespace {
@@ -44,7 +46,10 @@ class Lettering {
 }  // namespace
 
 std::string numberText(double value) {
-  return value == std::floor(value) ? fixed(value, 0) : fixed(roundHalfAway(value * 100) / 100, 2);
+  // Gold carried across steps picks up dust in the last bits: a thousandth of a Trillion is one Billion.
+  const double whole = roundHalfAway(value);
+  if (std::abs(value - whole) <= 1e-9 * std::max(1.0, std::abs(value))) return fixed(whole, 0);
+  return fixed(roundHalfAway(value * 100) / 100, 2);
 }
 
 std::string withCommas(double value) {
