@@ -98,6 +98,28 @@ TEST(Generator, PutsExactlyTheAmountOnTheBoardAndTheTopBarFollows) {
   }
 }
 
+TEST(Board, TheFirstBoardDrawsFiveColoursAndLeavesTheOuterRowAndColumnEmpty) {
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    TestLevel game(TestGame::Options{.seed = seed});
+    game.enterLevel(TestLevel::kPlainLevel);
+    game.step(3);
+    std::set<CandyColour> drawn;
+    for (const blockPar& piece : game.world().all<blockPar>())
+      drawn.insert(static_cast<CandyColour>(piece.CurrentColor));
+    EXPECT_EQ(game.count<blockPar>(), 64);
+    EXPECT_EQ(drawn.size(), 5U);
+    EXPECT_FALSE(drawn.contains(game.level().CandyColor[5]));
+    EXPECT_EQ(game.level().Colors, 3);
+    for (int i = 0; i < kGridSize; ++i) {
+      for (const Cell outer : {Cell{kBoardSize, i}, Cell{i, kBoardSize}}) {
+        EXPECT_FALSE(game.level().tileAt(outer));
+        EXPECT_FALSE(game.level().pieceAt(outer));
+      }
+    }
+  }
+}
+
 TEST(Goals, OrangeComesBeforePinkAndTheFirstIconOwnsTheFirstCount) {
   Goals goals;
   goals.ColorGoal1 = CandyColour::Pink;
