@@ -75,6 +75,14 @@ TEST(Generator, FixedLevelsIgnoreTheStreakAndAGeneratedOneKeepsItsTypeUntilAWin)
   }
 }
 
+TEST(Generator, ALevelStartedWithNoStoredTypeHasNoGoalAndIsWonAtItsFirstCheck) {
+  TestLevel game;
+  game.enterLevel(30);
+  EXPECT_EQ(game.the<GoalSpieler>().LevelType, LevelKind::None);
+  EXPECT_EQ(game.stepUntilTurn(TurnState::Won), 10);
+  EXPECT_EQ(game.level().Draw_Elements, 0);
+}
+
 TEST(Generator, PutsExactlyTheAmountOnTheBoardAndTheTopBarFollows) {
   for (const LevelKind kind : kObstacleGoals) {
     TestLevel game;
