@@ -5,6 +5,7 @@
 #include "game/level/pieces/donut.h"
 #include "game/level/pieces/obstacles.h"
 #include "game/level/setup/generator.h"
+#include "game/map/offers/booster_video.h"
 #include "support/test_level.h"
 
 namespace pb {
@@ -125,6 +126,15 @@ TEST(Board, TheFirstBoardDrawsFiveColoursAndLeavesTheOuterRowAndColumnEmpty) {
         EXPECT_FALSE(game.level().pieceAt(outer));
       }
     }
+  }
+}
+
+TEST(Board, TheBoosterVideoOfferStandsFromTheSeventhLevelReached) {
+  for (const int reached : {6, 7}) {
+    TestLevel game;
+    game.controller().lv_passed = reached;
+    game.enterLevel(TestLevel::kPlainLevel);
+    EXPECT_EQ(game.has<inGameBoosterAdButton>(), reached >= 7) << reached;
   }
 }
 
