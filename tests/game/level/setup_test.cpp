@@ -5,6 +5,7 @@
 #include "game/level/pieces/donut.h"
 #include "game/level/pieces/obstacles.h"
 #include "game/level/setup/generator.h"
+#include "game/map/offers/booster_video.h"
 #include "support/test_level.h"
 
 namespace pb {
@@ -75,6 +76,14 @@ TEST(Generator, FixedLevelsIgnoreTheStreakAndAGeneratedOneKeepsItsTypeUntilAWin)
   }
 }
 
+TEST(Generator, ALevelStartedWithNoStoredTypeHasNoGoalAndIsWonAtItsFirstCheck) {
+  TestLevel game;
+  game.enterLevel(30);
+  EXPECT_EQ(game.the<GoalSpieler>().LevelType, LevelKind::None);
+  EXPECT_EQ(game.stepUntilTurn(TurnState::Won), 10);
+  EXPECT_EQ(game.level().Draw_Elements, 0);
+}
+
 TEST(Generator, PutsExactlyTheAmountOnTheBoardAndTheTopBarFollows) {
   for (const LevelKind kind : kObstacleGoals) {
     TestLevel game;
@@ -95,6 +104,37 @@ TEST(Generator, PutsExactlyTheAmountOnTheBoardAndTheTopBarFollows) {
     EXPECT_EQ(game.controller().Quest1Lv, 0);
     EXPECT_EQ(game.controller().DonutsTutorials, kind != LevelKind::Donut);
     game.expectSoundBoard();
+  }
+}
+
+TEST(Board, TheFirstBoardDrawsFiveColoursAndLeavesTheOuterRowAndColumnEmpty) {
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    TestLevel game(TestGame::Options{.seed = seed});
+    game.enterLevel(TestLevel::kPlainLevel);
+    game.step(3);
+    std::set<CandyColour> drawn;
+    for (const blockPar& piece : game.world().all<blockPar>())
+      drawn.insert(static_cast<CandyColour>(piece.CurrentColor));
+    EXPECT_EQ(game.count<blockPar>(), 64);
+    EXPECT_EQ(drawn.size(), 5U);
+    EXPECT_FALSE(drawn.contains(game.level().CandyColor[5]));
+    EXPECT_EQ(game.level().Colors, 3);
+    for (int i = 0; i < kGridSize; ++i) {
+      for (const Cell outer : {Cell{kBoardSize, i}, Cell{i, kBoardSize}}) {
+        EXPECT_FALSE(game.level().tileAt(outer));
+        EXPECT_FALSE(game.level().pieceAt(outer));
+      }
+    }
+  }
+}
+
+TEST(Board, TheBoosterVideoOfferStandsFromTheSeventhLevelReached) {
+  for (const int reached : {6, 7}) {
+    TestLevel game;
+    game.controller().lv_passed = reached;
+    game.enterLevel(TestLevel::kPlainLevel);
+    EXPECT_EQ(game.has<inGameBoosterAdButton>(), reached >= 7) << reached;
   }
 }
 

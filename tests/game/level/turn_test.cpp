@@ -129,6 +129,26 @@ TEST(Turn, DonutsStillOwedWhenTheMovesRunOutLoseTheLevel) {
   EXPECT_TRUE(game.reported("Lost Screen", "Lost at lv20"));
 }
 
+TEST(Turn, PlacementsStillOwedAreAGoalEvenWhenNothingElseIsLeft) {
+  TestLevel game;
+  game.controller().LevelTypeQuickSave = LevelKind::Donut;
+  game.controller().DonutsTutorials = false;
+  game.controller().levelWinningStreak = 20;
+  game.enterLevel(20);
+  game.stepUntilTurn(TurnState::Wait);
+  // A board without a plain candy: the generator finds nowhere to put the donuts it still owes.
+  game.lay({"R"});
+  ASSERT_FALSE(game.the<GoalSpieler>().Conducted);
+  ASSERT_EQ(game.turn().donutsLeft, 0);
+
+  game.settle();
+  EXPECT_TRUE(game.turn().isWaiting());
+  game.level().Moves = 0;
+  game.settle();
+  EXPECT_EQ(game.turn().MegaState, LevelOutcome::Lost);
+  EXPECT_EQ(game.stepUntil([&] { return game.reported("Lost Screen", "Lost at lv20"); }), 45);
+}
+
 TEST(Turn, RandomBoardsUnderRandomHitsAlwaysSettleSound) {
   for (int seed = 0; seed < 24 && !HasFailure(); ++seed) {
     SCOPED_TRACE(seed);
