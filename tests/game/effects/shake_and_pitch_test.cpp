@@ -46,6 +46,20 @@ TEST_F(PitchLadders, ALadderClimbsUntilNinetyStepsPassWithoutItsSound) {
   EXPECT_DOUBLE_EQ(pitch("snd_Honey"), 1.01);
 }
 
+TEST_F(PitchLadders, TheSlotFireworkHoldsOneRaisedPitchWhileTheSnowClimbs) {
+  for (int burst = 0; burst < 3; ++burst) {
+    ladders.rocketFireWorkBurst();
+    ladders.snowballHit();
+  }
+  ladders.rocketFireWorkEnded();
+  game.step(89);
+  EXPECT_DOUBLE_EQ(pitch("snd_FWMuscle"), 1.1);
+  EXPECT_DOUBLE_EQ(pitch("snd_snowHit"), 1.03);
+  game.step();
+  EXPECT_DOUBLE_EQ(pitch("snd_FWMuscle"), 1);
+  EXPECT_DOUBLE_EQ(pitch("snd_snowHit"), 1);
+}
+
 TEST_F(PitchLadders, OnlyHoneyClimbsWithEffectSoundsOff) {
   game.controller().Aud = false;
   game.platform.pitches.clear();

@@ -140,6 +140,21 @@ TEST(Combinations, TwoBombsClearSevenCellsSquareAndArmAThird) {
   game.expectBoardHandedBack();
 }
 
+// Every other blast adds to the shake; this one sets it.
+TEST(Combinations, TwoBombsSetTheShakeRatherThanAddToIt) {
+  BoosterLevel game(boardWith("BB"));
+  game.combineAt(kTapped);
+  const ParticleId ring = fxOf(game.world()).mainRingExplosionP;
+  auto& shake = game.the<harlemShake>();
+  while (game.world().particles().count(ring) == 0) {
+    ASSERT_TRUE(game.has<megaBomb>());
+    shake.Shake = 30;
+    game.step();
+  }
+  EXPECT_GT(shake.Shake, 13);
+  EXPECT_LE(shake.Shake, 13.5);
+}
+
 TEST(CakeCombinations, SetOffTheirBoostersInGrowingBatches) {
   const std::pair<char, std::vector<int>> ladders[]{{'R', {3, 6, 10, 14, 19, 24}},
                                                     {'B', {3, 7, 11, 16, 22, 27}}};

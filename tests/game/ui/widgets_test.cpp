@@ -21,13 +21,33 @@ TEST(Motions, ThePopOpensInTwelveStepsAndIsGoneInThirteen) {
   EXPECT_EQ(callsUntil([&] { return pop.temPop() == Pop::Event::Gone; }), 13);
 }
 
+TEST(Motions, APopClosedWhileItOpensSwellsToItsPeakAndGoesWithoutEverOpening) {
+  Pop pop;
+  for (int step = 0; step < 4; ++step) ASSERT_EQ(pop.temPop(), Pop::Event::None);
+  pop.close();
+  const double atClose = pop.Size;
+  double peak = atClose;
+  Pop::Event event = Pop::Event::None;
+  for (int step = 0; step < 30 && event == Pop::Event::None; ++step) {
+    event = pop.temPop();
+    peak = std::max(peak, pop.Size);
+  }
+  EXPECT_EQ(event, Pop::Event::Gone);
+  EXPECT_NEAR(atClose, 0.52, 1e-9);
+  EXPECT_NEAR(peak, 1.22, 1e-9);
+}
+
 TEST(Motions, EachPanelLandsOnItsStep) {
   struct Panel {
     double y, speed, target;
     int delay, lands;
   };
-  for (Panel panel :
-       {Panel{-100, 85, 500, 0, 14}, {-110, 27, 65, 10, 22}, {-50, 27, 175, 5, 23}, {-200, 60, 543, 3, 21}}) {
+  for (Panel panel : {Panel{-100, 85, 500, 0, 14},
+                      {-110, 27, 65, 10, 22},
+                      {-50, 27, 175, 5, 23},
+                      {-200, 60, 543, 3, 21},
+                      // Meets each mark of its bounces exactly, and so goes on past every one.
+                      {-100, 10, 0, 0, 37}}) {
     DropIn drop{panel.speed, panel.delay};
     EXPECT_EQ(callsUntil([&] { return drop.Elavate(panel.y, panel.target); }), panel.lands);
     EXPECT_FALSE(drop.Elavate(panel.y, panel.target));
