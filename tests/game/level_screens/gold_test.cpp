@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/level/goals/combo_counter.h"
 #include "game/level_screens/gold/gold_counter.h"
 #include "game/level_screens/praise/older/praise_extras.h"
 #include "game/level_screens/win/older/result_extras.h"
@@ -41,6 +42,14 @@ void expectToArrive(const Sound& chime) {
   EXPECT_FALSE((game.world().exists<Coin, GoldCollect>()));
   EXPECT_EQ(game.timesPlayed(chime), 3);
   EXPECT_EQ(game.controller().Money, MoneyAmount{750'000});
+  // The oldest coin leaves its takings with the combo, where nothing spends them.
+  const double takings = game.template the<comboCounter>().ExtraGold;
+  if constexpr (std::is_same_v<Coin, GoldCollectOLD>) {
+    EXPECT_GE(takings, 3 * 4 * 55);
+    EXPECT_LE(takings, 3 * 9 * 55);
+  } else {
+    EXPECT_EQ(takings, 0);
+  }
 }
 
 TEST(CoinFliers, ArriveFromAnywhereAndPayNothing) {

@@ -14,6 +14,7 @@ class comboCounter final : public BoardActor {
 
   int CurrentCombo = 1;
   bool visibleCombo = false;
+  double ExtraGold = 0;  ///< Put by the older coin, and spent by nothing.
 
  private:
   void create() override { depth = -10; }

@@ -10,7 +10,8 @@ namespace pb {
 
 void rateTem::create() {
   moveTo({360, 600});
-  depth = Depth::kWindow;
+  // In front of the result screen's sparkles, which would otherwise cover its title.
+  depth = Depth::kPlayEffects - 10;
   playEffect(snd_ComeIn2);
 }
 

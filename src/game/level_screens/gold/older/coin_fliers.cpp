@@ -2,6 +2,7 @@
 
 #include "art/fx.h"
 #include "art/ui.h"
+#include "game/level/goals/combo_counter.h"
 #include "game/level/level.h"
 #include "game/level/links.h"
 #include "sounds.h"
@@ -89,6 +90,8 @@ void GoldCollectOLD::fly() {
   if (distanceTo(kOldTarget) > 10) return;
   emit(Layer::PlaySystemQ, fx().coinThrowP, kOldTarget);
   playEffect(snd_goldCollect);
+  if (auto* combo = find<comboCounter>())
+    combo->ExtraGold += random().whole(4, 9) * 55 * controller().GoldenRatio;
   destroy();
 }
 
