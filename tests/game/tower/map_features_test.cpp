@@ -96,5 +96,24 @@ TEST_F(MapFeatures, TheCostumeButtonDoesNotActThroughAWindow) {
   EXPECT_EQ(game.world().room(), Room::CostumeRoom);
 }
 
+TEST_F(MapFeatures, ACostumeIsChosenAtThePressAndWrittenByTheNextSave) {
+  reach(3);
+  game.enter(Room::CostumeRoom);
+  game.step(2);
+  EXPECT_EQ(game.count<costumeCard>(), 9);
+  game.press({360, 780});
+  EXPECT_EQ(player().CurrentCostume, 5);
+  game.release({360, 780});
+  game.tap(Vec2{590, 980});
+  EXPECT_EQ(player().CurrentCostume, 9);
+  EXPECT_EQ(game.onDisk().CurrentCostume, 0) << "the room itself does not save";
+
+  game.tap<costumeBack>();
+  ASSERT_EQ(game.world().room(), Room::Level_Choose);
+  Saving(game.world());
+  game.step();
+  EXPECT_EQ(game.onDisk().CurrentCostume, 9);
+}
+
 }  // namespace
 }  // namespace pb

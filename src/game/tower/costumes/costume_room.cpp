@@ -38,7 +38,7 @@ void costumeCard::create() {
 void costumeCard::drawFace(Canvas& canvas) const {
   const bool chosen = controller().CurrentCostume == idd;
   if (chosen) canvas.sprite(sprite, position(), {.frame = 1});
-  canvas.sprite(spr_costume, position(), {.frame = idd - 1});
+  canvas.sprite(spr_costume, position(), {.frame = idd == 2 ? 1 : 0});
   if (chosen) draw_outline(canvas, {x, y + 100}, "Chosen", {.font = font25});
 }
 

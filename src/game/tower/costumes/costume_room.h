@@ -17,7 +17,7 @@ class costumeControll final : public Actor {
   void create() override;
 };
 
-/// One costume, which a press chooses.
+/// One costume, which a press chooses. The second card shows the pirate, and every other the pastry chef.
 class costumeCard final : public Button {
  public:
   /// `idd` is 1 to 9, row by row.
