@@ -25,19 +25,19 @@ int itemsInStock(Progress progress) {
 TEST(Offers, EachGrantsExactlyItsGoodsForGood) {
   struct Goods {
     int offer, ofEachItem, diamonds;
-    std::string_view gold;
+    std::string_view gold, event = "";
   };
-  for (const Goods goods : std::initializer_list<Goods>{{1, 1, 20, "2 Million"},
-                                                        {2, 1, 50, "5 Million"},
-                                                        {3, 2, 100, "10 Million"},
-                                                        {4, 4, 250, "25 Million"},
-                                                        {5, 10, 500, "50 Million"},
-                                                        {6, 0, 10, "1 Million"},
-                                                        {7, 0, 35, "4 Million"},
-                                                        {8, 0, 80, "8 Million"},
-                                                        {9, 0, 180, "18 Million"},
-                                                        {10, 0, 380, "38 Million"},
-                                                        {11, 1, 20, "0"},
+  for (const Goods goods : std::initializer_list<Goods>{{1, 1, 20, "2 Million", "IAP: Casual Sale 1"},
+                                                        {2, 1, 50, "5 Million", "IAP: Casual Sale 2"},
+                                                        {3, 2, 100, "10 Million", "IAP: Casual Sale 3"},
+                                                        {4, 4, 250, "25 Million", "IAP: Casual Sale 4"},
+                                                        {5, 10, 500, "50 Million", "IAP: Casual Sale 5"},
+                                                        {6, 0, 10, "1 Million", "IAP: 1 Diamond"},
+                                                        {7, 0, 35, "4 Million", "IAP: 4 Diamond"},
+                                                        {8, 0, 80, "8 Million", "IAP: 8 Diamond"},
+                                                        {9, 0, 180, "18 Million", "IAP: 17 Diamond"},
+                                                        {10, 0, 380, "38 Million", "IAP: 38 Diamond"},
+                                                        {11, 1, 20, "0", "IAP: StarterPack"},
                                                         {12, 0, 0, "0"},
                                                         {13, 0, 25, "0"},
                                                         {14, 0, 28, "0"},
@@ -51,6 +51,9 @@ TEST(Offers, EachGrantsExactlyItsGoodsForGood) {
     game.step();
     EXPECT_EQ(game.timesPlayed(snd_Buying), 1);
     EXPECT_GT(game.platform.writes, writes);
+    if (!goods.event.empty()) {
+      EXPECT_TRUE(game.reported(goods.event, "lv_Passed" + std::to_string(game.controller().lv_passed)));
+    }
     game.relaunch();
     const Progress& kept = game.controller();
     EXPECT_EQ(kept.InGameIAP3_Amount, goods.ofEachItem);
@@ -58,6 +61,7 @@ TEST(Offers, EachGrantsExactlyItsGoodsForGood) {
     EXPECT_EQ(kept.Diamonds, goods.diamonds);
     EXPECT_EQ(kept.Money.text(), goods.gold);
     EXPECT_EQ(kept.PiggyBankDiamonds, goods.offer >= 13 && goods.offer <= 15 ? 0 : 25);
+    EXPECT_EQ(kept.StarterPackOn, goods.offer == 11 ? StarterPackStage::Over : StarterPackStage::NotOffered);
     EXPECT_DOUBLE_EQ(kept.GoldBarRewardMoney.mantissa, goods.offer == 12 ? 47 * 1.04 : 47);
   }
 }
