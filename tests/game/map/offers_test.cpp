@@ -252,6 +252,24 @@ TEST(LevelVideos, ASkippedVideoPaysNothingAndTheOfferStays) {
   EXPECT_TRUE(game.the<retryPlayAd>().visible);
 }
 
+TEST(LevelVideos, AnOfferStandsOnlyIfAVideoWasReadyAndTheTestBuildPaysWithoutOne) {
+  LevelWithOffers game(0);
+  game.platform.adsReady = false;
+  game.use<slotPlay>();
+  game.platform.adsReady = true;
+  game.step(60);
+  EXPECT_TRUE(game.has<BuyLifesButton>());
+  EXPECT_FALSE(game.has<LifeAd>());
+  game.use<X_ButtonPop>();
+
+  game.controller().videoTesting = true;
+  game.platform.adsReady = false;
+  game.use<slotPlay>();
+  game.use<LifeAd>();
+  EXPECT_EQ(game.platform.videosShown, 0);
+  EXPECT_EQ(game.onDisk().Money, millions(1));
+}
+
 TEST(TheShop, LeavesTheBoardTakenUnderTheScreenThatEndsTheLevel) {
   const auto shopOver = []<class Host>(LevelWithOffers& game) {
     game.world().create<Host>();
