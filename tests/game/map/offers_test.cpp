@@ -20,6 +20,7 @@
 #include "game/map/shop/shop_cards.h"
 #include "game/play/power_ups/buttons.h"
 #include "game/play/slot/slot_machine.h"
+#include "game/state/fade.h"
 #include "game/state/rewards.h"
 #include "support/test_level.h"
 
@@ -43,9 +44,11 @@ struct LevelWithOffers : TestLevel {
     tap<T>();
     step(kWindowSteps);
   }
+  /// Twice over, as a second report of the same video must pay nothing more.
   template <class Offer>
   void watch() {
     tap<Offer>();
+    platform.watchVideo();
     platform.watchVideo();
     step();
   }
@@ -114,6 +117,31 @@ TEST(PackOffers, AShopThatComesAndGoesWhileTheLevelPopUpShrinksAwayGivesTheMapBa
   game.world().create<GoldShop>();
   game.tap<X_ButtonGoldBuy>();
   EXPECT_EQ(game.the<Tazzo>().State, ScreenState::Wait);
+}
+
+TEST(PackOffers, OverTheRetryPanelTheShopLeavesTheBoardToThePanelAndAPurchaseTicksItsToggle) {
+  LevelWithOffers game;
+  game.controller().IAP1_Amount = 0;
+  game.controller().Diamonds = 8;
+  game.world().create<LevelRetry>();
+  game.step(kWindowSteps);
+  const auto buyThreeRockets = [&] {
+    game.use<IAP1>();
+    game.tap({455, 445});
+    game.step(kWindowSteps);
+  };
+  buyThreeRockets();
+  EXPECT_FALSE(game.the<LevelRetry>().takesPresses());
+  game.use<X_ButtonGoldBuy>();
+  EXPECT_EQ(game.turn().State, TurnState::Shop);
+  EXPECT_TRUE(game.the<LevelRetry>().takesPresses());
+
+  game.controller().Diamonds = 9;
+  buyThreeRockets();
+  EXPECT_FALSE(game.has<GoldShop>());
+  EXPECT_TRUE(game.the<IAP1>().selected);
+  EXPECT_EQ(game.onDisk().IAP1_Amount, 3);
+  EXPECT_EQ(game.turn().State, TurnState::Shop);
 }
 
 TEST(NotEnoughGold, HoldsTheBoardAndItsVideoPaysOnceAndOnlyWhenWatched) {
@@ -210,6 +238,53 @@ TEST(LevelVideos, TheBoosterVideoPaysOnePrizeAVisitAndSavesAPowerUpAtOnce) {
     EXPECT_EQ(game.count<boosterParent>(), !isPowerUp);
     EXPECT_FALSE(game.has<inGameBoosterAdButton>());
   }
+}
+
+TEST(LevelVideos, ASkippedVideoPaysNothingAndTheOfferStays) {
+  LevelWithOffers game;
+  game.world().create<LevelRetry>();
+  game.step(kWindowSteps);
+  game.tap<retryPlayAd>();
+  game.step(60);
+  EXPECT_EQ(game.platform.videosShown, 1);
+  EXPECT_EQ(game.controller().Money, MoneyAmount{750'000});
+  EXPECT_FALSE(game.has<Transicion>());
+  EXPECT_TRUE(game.the<retryPlayAd>().visible);
+}
+
+TEST(LevelVideos, AnOfferStandsOnlyIfAVideoWasReadyAndTheTestBuildPaysWithoutOne) {
+  LevelWithOffers game(0);
+  game.platform.adsReady = false;
+  game.use<slotPlay>();
+  game.platform.adsReady = true;
+  game.step(60);
+  EXPECT_TRUE(game.has<BuyLifesButton>());
+  EXPECT_FALSE(game.has<LifeAd>());
+  game.use<X_ButtonPop>();
+
+  game.controller().videoTesting = true;
+  game.platform.adsReady = false;
+  game.use<slotPlay>();
+  game.use<LifeAd>();
+  EXPECT_EQ(game.platform.videosShown, 0);
+  EXPECT_EQ(game.onDisk().Money, millions(1));
+}
+
+TEST(TheShop, LeavesTheBoardTakenUnderTheScreenThatEndsTheLevel) {
+  const auto shopOver = []<class Host>(LevelWithOffers& game) {
+    game.world().create<Host>();
+    game.step(kWindowSteps);
+    game.world().create<GoldShop>();
+    game.step(5);
+    game.use<X_ButtonGoldBuy>();
+    EXPECT_EQ(game.turn().State, TurnState::Shop);
+  };
+  LevelWithOffers afterLoss;
+  shopOver.operator()<Level_Result_BoxLose>(afterLoss);
+  LevelWithOffers afterWin;
+  shopOver.operator()<Level_Result_Box>(afterWin);
+  LevelWithOffers onRetry;
+  shopOver.operator()<LevelRetry>(onRetry);
 }
 
 TEST(MiniSale, SellsEachItemOnceForExactlyItsPrice) {

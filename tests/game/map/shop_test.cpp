@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/map/older/map_furniture.h"
 #include "game/map/screen/screen.h"
+#include "game/map/screen/shop_button.h"
 #include "game/map/shop/cherry_boxes.h"
 #include "game/map/shop/gold_shop.h"
 #include "game/map/shop/mini_sale.h"
@@ -8,6 +10,7 @@
 #include "game/map/shop/shop_cards.h"
 #include "game/map/shop/starter_pack.h"
 #include "game/state/rewards.h"
+#include "sounds.h"
 #include "support/test_game.h"
 
 namespace pb {
@@ -22,35 +25,66 @@ int itemsInStock(Progress progress) {
 TEST(Offers, EachGrantsExactlyItsGoodsForGood) {
   struct Goods {
     int offer, ofEachItem, diamonds;
-    std::string_view gold;
+    std::string_view gold, event = "";
   };
-  for (const Goods goods : std::initializer_list<Goods>{{1, 1, 20, "2 Million"},
-                                                        {2, 1, 50, "5 Million"},
-                                                        {3, 2, 100, "10 Million"},
-                                                        {4, 4, 250, "25 Million"},
-                                                        {5, 10, 500, "50 Million"},
-                                                        {6, 0, 10, "1 Million"},
-                                                        {7, 0, 35, "4 Million"},
-                                                        {8, 0, 80, "8 Million"},
-                                                        {9, 0, 180, "18 Million"},
-                                                        {10, 0, 380, "38 Million"},
-                                                        {11, 1, 20, "0"},
+  for (const Goods goods : std::initializer_list<Goods>{{1, 1, 20, "2 Million", "IAP: Casual Sale 1"},
+                                                        {2, 1, 50, "5 Million", "IAP: Casual Sale 2"},
+                                                        {3, 2, 100, "10 Million", "IAP: Casual Sale 3"},
+                                                        {4, 4, 250, "25 Million", "IAP: Casual Sale 4"},
+                                                        {5, 10, 500, "50 Million", "IAP: Casual Sale 5"},
+                                                        {6, 0, 10, "1 Million", "IAP: 1 Diamond"},
+                                                        {7, 0, 35, "4 Million", "IAP: 4 Diamond"},
+                                                        {8, 0, 80, "8 Million", "IAP: 8 Diamond"},
+                                                        {9, 0, 180, "18 Million", "IAP: 17 Diamond"},
+                                                        {10, 0, 380, "38 Million", "IAP: 38 Diamond"},
+                                                        {11, 1, 20, "0", "IAP: StarterPack"},
                                                         {12, 0, 0, "0"},
                                                         {13, 0, 25, "0"},
                                                         {14, 0, 28, "0"},
-                                                        {15, 0, 34, "0"}}) {
+                                                        {15, 0, 34, "0"},
+                                                        {0, 0, 0, "0"},
+                                                        {16, 0, 0, "0"}}) {
     SCOPED_TRACE(goods.offer);
     TestGame game({.saved = {{"Money", "0"}, {"PiggyBankDiamonds", "25"}}});
+    const int writes = game.platform.writes;
     game.the<MoneyMaker>().grant(static_cast<BuyId>(goods.offer));
     game.step();
+    EXPECT_EQ(game.timesPlayed(snd_Buying), 1);
+    EXPECT_GT(game.platform.writes, writes);
+    if (!goods.event.empty()) {
+      EXPECT_TRUE(game.reported(goods.event, "lv_Passed" + std::to_string(game.controller().lv_passed)));
+    }
     game.relaunch();
     const Progress& kept = game.controller();
     EXPECT_EQ(kept.InGameIAP3_Amount, goods.ofEachItem);
     EXPECT_EQ(itemsInStock(kept), 6 * goods.ofEachItem);
     EXPECT_EQ(kept.Diamonds, goods.diamonds);
     EXPECT_EQ(kept.Money.text(), goods.gold);
-    EXPECT_EQ(kept.PiggyBankDiamonds, goods.offer >= 13 ? 0 : 25);
+    EXPECT_EQ(kept.PiggyBankDiamonds, goods.offer >= 13 && goods.offer <= 15 ? 0 : 25);
+    EXPECT_EQ(kept.StarterPackOn, goods.offer == 11 ? StarterPackStage::Over : StarterPackStage::NotOffered);
     EXPECT_DOUBLE_EQ(kept.GoldBarRewardMoney.mantissa, goods.offer == 12 ? 47 * 1.04 : 47);
+  }
+}
+
+TEST(TheShop, GivesTheMapAndTheTowerBackWhenItClosesAndNotBefore) {
+  for (const RoomId room : {Room::Level_Choose, Room::TowerRoom}) {
+    SCOPED_TRACE(static_cast<int>(room));
+    TestGame game;
+    game.controller().casinoTowerTutorial = game.controller().TowerFreeGoldTutorial = false;
+    game.enter(room);
+    if (room == Room::TowerRoom) game.world().create<bottomMenu>();
+    game.stepUntil([&] { return screenWaits(game.world()); }, 300);
+    const int diamonds = game.controller().Diamonds;
+
+    game.tap<shopButton>();
+    EXPECT_TRUE(game.reported("Shop Visit", "at lv_Passed" + std::to_string(game.controller().lv_passed)));
+    game.step(10);
+    game.tap<casualSale>();
+    EXPECT_EQ(game.controller().Diamonds, diamonds + 20);
+    EXPECT_TRUE(game.has<GoldShop>());
+    EXPECT_EQ(game.the<Screen>().State, ScreenState::Busy);
+    game.tap<X_ButtonGoldBuy>();
+    EXPECT_EQ(game.the<Screen>().State, ScreenState::Wait);
   }
 }
 

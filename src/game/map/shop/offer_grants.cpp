@@ -22,7 +22,9 @@ void MoneyMaker::create() {
 
 void MoneyMaker::grant(BuyId offer) {
   const auto placeAfter = [offer](BuyId first) { return static_cast<int>(offer) - static_cast<int>(first); };
-  if (offer >= BuyId::FirstPiggyBank) {
+  if (offer < BuyId::FirstBundle || offer > BuyId::LastPiggyBank) {
+    // A number that names no offer grants nothing, but still sounds and saves like any other.
+  } else if (offer >= BuyId::FirstPiggyBank) {
     emptyPiggyBank(placeAfter(BuyId::FirstPiggyBank) + 1);
   } else if (offer == BuyId::PowerClick) {
     givePowerClick();

@@ -43,7 +43,8 @@ enum class BuyId {
   FirstDiamondPack = 6,
   StarterPack = 11,
   PowerClick = 12,
-  FirstPiggyBank = 13
+  FirstPiggyBank = 13,
+  LastPiggyBank = 15
 };
 
 /// The offer `idd`, counted from 1, of a kind.
