@@ -37,13 +37,32 @@ stop() {
 
 printed() { grep -qx "$1" "$work/out"; }
 
-# At a point of the logical screen, wherever the letterbox puts that.
-click() {
+# The window's pixel at a point of the logical screen, wherever the letterbox puts that.
+at() {
   local WIDTH HEIGHT
   eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
   local high=$((WIDTH * 16 / 9 < HEIGHT ? WIDTH * 16 / 9 : HEIGHT))
-  xdotool mousemove --window "$window" $((WIDTH / 2 + ($1 - 360) * high / 1280)) \
-    $((HEIGHT / 2 + ($2 - 640) * high / 1280)) click 1
+  echo $((WIDTH / 2 + ($1 - 360) * high / 1280)) $((HEIGHT / 2 + ($2 - 640) * high / 1280))
+}
+
+click() {
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$window" $(at "$1" "$2") click 1
+}
+
+# Holds the button down at the first point and moves through the others, a tenth of a second apart, and
+# lets go as soon as it reaches the last: the last stretch is the speed of a flick.
+swipe() {
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$window" $(at "$1" "$2") mousedown 1
+  shift 2
+  while (($# > 0)); do
+    sleep 0.1
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$window" $(at "$1" "$2")
+    shift 2
+  done
+  xdotool mouseup 1
 }
 
 refuses() {
@@ -76,6 +95,47 @@ spins() {
   grep -qx 'lvPassingAttempts1=1' "$saved"
 }
 await spins
+stop
+
+echo "The level row follows a drag, and glides on after a flick"
+# A player at level 9 who has seen every pop-up up to it: the map opens on levels 6 to 10, 9 in the middle.
+cat >"$saved" <<'EOF'
+[PB]
+GotoFirstRoom=0
+lv_passed=9
+ChapterLvShow=11
+PassLvsTutorial=0
+casinoTowerTutorial=0
+CherryTutorial1=0
+firstTryTutorial=0
+PiggyBankTutorial=0
+InGameBoosterFree1=0
+boosterTutorialShown=1
+EOF
+log=$XDG_DATA_HOME/plumbreeze/analytics.log
+# Play in the level pop-up, until the level that it starts is logged.
+starts() {
+  click 360 690
+  grep -q "Lv Start:$1\$" "$log"
+}
+# A moment for the row to settle, and the level button.
+choose() {
+  sleep 1
+  click 360 895
+}
+start "$game" --seed 1
+sleep 3
+# Two boxes to the right, a little at a time, and a rest before the finger lifts.
+swipe 360 1200 420 1200 500 1200 600 1200 680 1200 680 1200 680 1200 680 1200 680 1200
+choose
+await starts 7
+stop
+start "$game" --seed 1
+sleep 3
+# Less than a box by hand: only the glide can carry the row to its end, where level 6 stands.
+swipe 360 1200 400 1200 460 1200
+choose
+await starts 6
 stop
 
 echo "What cannot work is refused"
