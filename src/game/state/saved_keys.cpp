@@ -1,5 +1,6 @@
 #include "game/state/saved_keys.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -63,7 +64,9 @@ class Keys {
 
   void number(const std::string& key, double& field, double min, double max, bool mustBeWhole) {
     if (target) {
-      (*target)[key] = savedNumberText(field);
+      // A count that has grown past what loading takes is written at its limit, or the next launch would
+      // throw it away for its default.
+      (*target)[key] = savedNumberText(std::clamp(field, min, max));
     } else if (const auto entry = source.find(key); entry != source.end()) {
       const std::optional<double> value = parseSavedNumber(entry->second, min, max);
       if (!value || (mustBeWhole && *value != std::floor(*value))) return reject();

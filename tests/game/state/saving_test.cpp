@@ -77,6 +77,18 @@ TEST(Saving, TakesTheValuesOfItsMomentAndWritesOnceAStep) {
   EXPECT_EQ(game.onDisk().Diamonds, 2);
 }
 
+TEST(Saving, AValueThatHasOutgrownItsKeyIsWrittenAtItsLimitAndLoadsAgain) {
+  TestGame game({.saved = {{"Chips", "1000000000"}, {"Diamonds", "12"}}});
+  game.controller().Chips += 1;
+  game.controller().StarterPackRemainingLevels = -1;
+  save(game);
+  game.relaunch();
+  EXPECT_EQ(game.controller().Chips, 1'000'000'000);
+  EXPECT_EQ(game.controller().StarterPackRemainingLevels, 0);
+  EXPECT_EQ(game.controller().Diamonds, 12);
+  EXPECT_THAT(game.platform.warnings, testing::IsEmpty());
+}
+
 TEST(Saving, AFailedWriteIsLoggedOnceAndMadeGoodByTheNext) {
   TestGame game;
   game.platform.diskFull = true;
