@@ -4,6 +4,7 @@
 #include "game/map/offers/not_enough_gold.h"
 #include "game/map/older/map_furniture.h"
 #include "game/map/older/walk_path.h"
+#include "game/map/rewards/free_power_up.h"
 #include "game/map/screen/shop_button.h"
 #include "game/map/shop/gold_shop.h"
 #include "game/state/older/lives_timer.h"
@@ -79,6 +80,16 @@ TEST_F(OlderMap, TheMapsOwnControlsSleepUnderTheRoad) {
   EXPECT_FALSE((game.world().exists<GoldShop, walkPathManager, trueLvButton>()));
   game.tap<shopButton>();
   EXPECT_TRUE(game.has<GoldShop>());
+}
+
+TEST_F(OlderMap, APopUpOverTheRoadHoldsItsButtons) {
+  walkAt(3);
+  game.world().create<freeBoosters>();
+  game.step(30);
+  game.tap(buttonOf(2));
+  game.tap<X_ButtonWalk>();
+  EXPECT_FALSE(game.has<playTem>());
+  EXPECT_TRUE(game.has<walkPathManager>());
 }
 
 TEST_F(OlderMap, WithoutLivesALevelAsksForGoldAndTheMapComesBack) {

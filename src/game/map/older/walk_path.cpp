@@ -147,8 +147,10 @@ void trueLvButton::tml_lvBoxGrowth() {
   });
 }
 
+// A pop-up of the map's queue may open over the road, and takes the map as the others do.
 bool trueLvButton::accepts() const {
-  return Grown && finalId <= controller().lv_passed && !exists<LifesTem, playTem, GoldShop>();
+  return Grown && finalId <= controller().lv_passed && screenWaits(world()) &&
+         !exists<LifesTem, playTem, GoldShop>();
 }
 
 void trueLvButton::activate() {
@@ -169,6 +171,6 @@ void trueLvButton::drawFace(Canvas& canvas) const {
     drawIcon(canvas, spr_star, {x + 40 * (star - (stars - 1) / 2.0), y + 54}, 48);
 }
 
-bool X_ButtonWalk::accepts() const { return !exists<playTem, GoldShop>(); }
+bool X_ButtonWalk::accepts() const { return screenWaits(world()) && !exists<playTem, GoldShop>(); }
 
 }  // namespace pb
