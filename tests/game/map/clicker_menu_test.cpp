@@ -2,6 +2,8 @@
 
 #include "game/map/map_fixture.h"
 #include "game/map/older/clicker_rows.h"
+#include "game/map/shop/cherry_boxes.h"
+#include "game/map/shop/gold_shop.h"
 #include "game/state/older/older_economy.h"
 
 namespace pb {
@@ -74,6 +76,20 @@ TEST_F(Clicker, IosAlsoOffersThePowerClickAndTheCloseClearsEverything) {
   game.tap<X_ButtonClicker>();
   EXPECT_FALSE((game.world().exists<ClickerMover, ClickerArrow, ClickerDark, clickerMenu>()));
   EXPECT_EQ(stepsUntilFree(), 12);
+}
+
+TEST_F(Clicker, TheDiamondCounterOpensTheShopOnlyOverAWaitingMap) {
+  arriveAt(4);
+  game.world().destroyAll<cherryButton>();  // The cherry counter has taken its place since.
+  Diamond& counter = game.world().create<Diamond>();
+  game.world().create<clickerMenu>();
+  game.tap(counter);
+  EXPECT_FALSE(game.has<GoldShop>());
+  game.tap<X_ButtonClicker>();
+  stepsUntilFree();
+  game.tap(counter);
+  EXPECT_TRUE(game.has<GoldShop>());
+  EXPECT_EQ(state(), ScreenState::Busy);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/map/offers/not_enough_gold.h"
 #include "game/map/older/map_furniture.h"
 #include "game/map/older/walk_path.h"
+#include "game/map/rewards/free_power_up.h"
 #include "game/map/screen/shop_button.h"
 #include "game/map/shop/gold_shop.h"
 #include "game/state/older/lives_timer.h"
@@ -35,10 +36,22 @@ TEST_F(OlderMap, TheRoadHoldsItsChaptersLevelsAndEachCanBeDraggedIntoReach) {
     walkAt(reached);
     EXPECT_EQ(game.count<trueLvButton>(), count);
     EXPECT_LT(buttonOf(first).bounds().bottom, kScreenHeight);
-    drag({5, 200}, {0, 900});
+    drag({5, 150}, {0, 900});
     EXPECT_EQ(game.the<walkPathManager>().y, 380);
     EXPECT_GT(buttonOf(first + count - 1).bounds().top, 0);
   }
+}
+
+TEST_F(OlderMap, TheRoadIsTakenOnlyFromTheTopBandAndGlidesOnAfterAFlick) {
+  walkAt(13);
+  const walkPathManager& road = game.the<walkPathManager>();
+  drag({5, 600}, {0, 300});
+  EXPECT_EQ(road.y, 0);
+  flick({5, 180}, {0, 60});  // It glides a tenth of the flick, 3 less each step.
+  game.step(30);
+  EXPECT_NEAR(road.y, 60 + 62.7, 1e-9);
+  drag({5, 100}, {0, -500});
+  EXPECT_EQ(road.y, 0);
 }
 
 TEST_F(OlderMap, ButtonsGrowInTurnAndOpenOnlyUnlockedLevels) {
@@ -67,6 +80,16 @@ TEST_F(OlderMap, TheMapsOwnControlsSleepUnderTheRoad) {
   EXPECT_FALSE((game.world().exists<GoldShop, walkPathManager, trueLvButton>()));
   game.tap<shopButton>();
   EXPECT_TRUE(game.has<GoldShop>());
+}
+
+TEST_F(OlderMap, APopUpOverTheRoadHoldsItsButtons) {
+  walkAt(3);
+  game.world().create<freeBoosters>();
+  game.step(30);
+  game.tap(buttonOf(2));
+  game.tap<X_ButtonWalk>();
+  EXPECT_FALSE(game.has<playTem>());
+  EXPECT_TRUE(game.has<walkPathManager>());
 }
 
 TEST_F(OlderMap, WithoutLivesALevelAsksForGoldAndTheMapComesBack) {

@@ -40,6 +40,14 @@ TEST_F(StoreTower, EachStoreMakesTheNextDearerAndTheIncomeLarger) {
   EXPECT_TRUE(game.reported("Store Bought Floor ID:2", "Store Bought at lvpassed:4"));
 }
 
+TEST_F(StoreTower, AnIncomeThatLiesBelowThePricesStepGrowsToo) {
+  visit();
+  economy().Dillions = {{0, 0, 1}};
+  buy(3, 2);
+  EXPECT_EQ(economy().floor(3).towerPrice, (DigitGroups{{150'000, 1}}));
+  EXPECT_EQ(economy().floor(3).GPS, (DigitGroups{{4000 * 1.24}}));
+}
+
 TEST_F(StoreTower, TheTutorialsHoldTheTowerUpToTheFirstMilestone) {
   visit();
   game.world().create<TowerExtTutorialSet>();

@@ -23,7 +23,8 @@ namespace {
 /// Over the map's top bar, and with its controls still under the level pop-up.
 constexpr int kDepth = Depth::kTopBar - 3;
 constexpr double kTravel = 380;
-constexpr double kHighestDragStart = 180;
+/// A drag takes hold only on the band along the top of the screen.
+constexpr double kDragBandBottom = 180;
 /// The middle of all the ground that the drag can show.
 constexpr Vec2 kRoadCentre{kScreenCentre.x, (kScreenHeight - kTravel) / 2};
 constexpr std::array kChapterEnds{5, 10, 20, 30, 40, 50, 60, 70};
@@ -56,7 +57,7 @@ void WalkPathMove::create() {
 }
 
 bool WalkPathMove::mayBeDragged(const Gesture& start) const {
-  return start.position.y >= kHighestDragStart && !exists<moreOffers>();
+  return start.position.y <= kDragBandBottom && !exists<moreOffers>();
 }
 
 int WalkPathMove::levelAt(int place) const { return place + (chapter == 1 ? 0 : kChapterEnds[chapter - 2]); }
@@ -146,8 +147,10 @@ void trueLvButton::tml_lvBoxGrowth() {
   });
 }
 
+// A pop-up of the map's queue may open over the road, and takes the map as the others do.
 bool trueLvButton::accepts() const {
-  return Grown && finalId <= controller().lv_passed && !exists<LifesTem, playTem, GoldShop>();
+  return Grown && finalId <= controller().lv_passed && screenWaits(world()) &&
+         !exists<LifesTem, playTem, GoldShop>();
 }
 
 void trueLvButton::activate() {
@@ -168,6 +171,6 @@ void trueLvButton::drawFace(Canvas& canvas) const {
     drawIcon(canvas, spr_star, {x + 40 * (star - (stars - 1) / 2.0), y + 54}, 48);
 }
 
-bool X_ButtonWalk::accepts() const { return !exists<playTem, GoldShop>(); }
+bool X_ButtonWalk::accepts() const { return screenWaits(world()) && !exists<playTem, GoldShop>(); }
 
 }  // namespace pb

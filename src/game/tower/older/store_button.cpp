@@ -114,7 +114,9 @@ void towerButtonOL::addStore() {
   scr_increasePowerClick(world());
   growGroups(stores.towerPrice, TowerPriceMonada, myPriceRate);
   if (stores.storesOwn > 0) {
-    growGroups(stores.GPS, TowerPriceMonada, GPSInc);
+    // From the price's step up, unless the income still lies lower: an income that the price has outgrown
+    // would grow no more.
+    growGroups(stores.GPS, std::min(TowerPriceMonada, stores.GPS.step()), GPSInc);
   } else {
     stores.GPS = stores.GPSStart;
   }
