@@ -13,6 +13,8 @@ std::string FakePlatform::setting(std::string_view key) const {
 
 void FakePlatform::play(const Sound& sound, int, bool loop) {
   sounds.emplace_back(sound.name);
+  const auto pitch = pitches.find(sound.name);
+  pitchedSounds.emplace_back(sound.name, pitch == pitches.end() ? 1 : pitch->second);
   if (loop) looping = sound.name;
 }
 

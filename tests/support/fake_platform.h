@@ -38,6 +38,7 @@ class FakePlatform final : public Device, public Audio, public Storage, public A
   std::vector<std::string> urls;
   std::vector<std::string> debugLines;
   std::vector<std::string> warnings;
+  std::vector<std::pair<std::string, double>> pitchedSounds;  ///< Every start, with the pitch it had.
 
  private:
   Profile profile() const override { return deviceProfile; }

@@ -113,6 +113,11 @@ TEST(Combinations, TwoRocketsClearTheRowAndThenTheColumn) {
   EXPECT_EQ(game.tile({1, 1}).HoneyStore, 1);
   game.stepUntil([&] { return !game.world().exists<tazzoRocketFW, rocketFireWork>(); });
   EXPECT_EQ(game.timesPlayed(snd_FWMuscle), 4 * 3);
+  for (const auto& [sound, pitch] : game.platform.pitchedSounds) {
+    if (sound == snd_FWMuscle.name) {
+      EXPECT_DOUBLE_EQ(pitch, 1.1);
+    }
+  }
 }
 
 TEST(Combinations, ABombAndARocketClearABandAlongTheRocket) {
@@ -226,6 +231,19 @@ TEST(MegaBoosters, FireAtAPressAsAMoveOrElseInTheNextFiringTurn) {
       EXPECT_EQ(game.level().Moves, moves - pressed);
     }
   }
+}
+
+TEST(MegaBoosters, CombineAsTheirKindAndTheCakeAsARedOne) {
+  BoosterLevel game(boardWith("-R"), kTestBuild);
+  game.placeMega('E', kTapped);
+  ASSERT_TRUE(game.booster(kTapped).isArmed());
+  game.booster(kTapped).tap();
+  game.step(2);
+  EXPECT_EQ(game.the<boosterConnection>().sprite, cakePictureOf(CandyColour::Red));
+  game.stepUntilThereIs<snowBall>();
+  EXPECT_EQ(game.the<snowBall>().crush->kind, BoosterKind::Rocket);
+  EXPECT_EQ(game.the<snowBall>().crush->cell, (Cell{0, 0}));  // The first red candy.
+  game.expectBoardHandedBack();
 }
 
 TEST(MegaBoosters, TakeAnArmedPowerUpLikeAnyBooster) {

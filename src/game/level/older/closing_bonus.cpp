@@ -85,9 +85,7 @@ void finalDetonator::endPhase() {
 
 void finalDetonator::convertMove() {
   int& moves = level().Moves;
-  const auto canGoOn = [&] {
-    return moves > 0 && BoosterGivingLimit > 0 && (firstFreeCandy(0) || firstFreeCandy(1));
-  };
+  const auto canGoOn = [&] { return moves > 0 && BoosterGivingLimit > 0 && hasFreeCandy(); };
 
   if (blockPar* candy = canGoOn() ? pickCandy() : nullptr) {
     const BoosterKind kind = kBoosterDraw[random().halfWeight(kBoosterDraw.size() - 1)];
@@ -105,6 +103,14 @@ blockPar* finalDetonator::pickCandy() {
   if (all<colorParent>().count() > kFewCandies)
     return freeCandyAt(level(), drawCell(random(), kLastGridIndex));
   return firstFreeCandy(std::exchange(IdealForStart, 1 - IdealForStart));
+}
+
+// A chance draw reaches the last column as well; the scans of a few candies stop short of it.
+bool finalDetonator::hasFreeCandy() const {
+  if (all<colorParent>().count() > kFewCandies) {
+    return std::ranges::any_of(kGridCells, [&](Cell cell) { return freeCandyAt(level(), cell); });
+  }
+  return firstFreeCandy(0) || firstFreeCandy(1);
 }
 
 blockPar* finalDetonator::firstFreeCandy(int firstColumn) const {

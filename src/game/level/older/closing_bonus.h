@@ -25,6 +25,8 @@ class finalDetonator final : public BoardActor {
   /// Null if this try finds no free candy.
   [[nodiscard]] blockPar* pickCandy();
   [[nodiscard]] blockPar* firstFreeCandy(int firstColumn) const;
+  /// Whether the next try may still find one.
+  [[nodiscard]] bool hasFreeCandy() const;
   /// Does the work, unless the player has skipped the bonus.
   void unlessSkipped(void (finalDetonator::*work)());
 

@@ -29,11 +29,12 @@ bool anyNeighbours(const Board& board, Test test) {
 }
 
 bool needsReshuffle(const Board& board) {
-  const auto pair = [](const blockPar& candy, const blockPar& other) {
-    return other.sprite == candy.sprite && other.Caged == 0;
+  const auto free = [](const blockPar& /*candy*/, const blockPar& other) { return other.Caged == 0; };
+  const auto pair = [&](const blockPar& candy, const blockPar& other) {
+    return other.sprite == candy.sprite && free(candy, other);
   };
-  // Where no two candies touch, no colours could make a pair, and the reshuffles would never end.
-  return !anyNeighbours(board, pair) && anyNeighbours(board, [](auto&, auto&) { return true; });
+  // Where no candy has a free one beside it, no colours make a pair, and the reshuffles would never end.
+  return !anyNeighbours(board, pair) && anyNeighbours(board, free);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ void StarSlots::scr_GoalStep(const Actor& owner) {
     const Vec2 at{slot.x, i < kUpperSlots ? yAll : yAll2};
     owner.emit(Layer::PlaySystemQ, letters[i], at);
     owner.emit(Layer::PlaySystemQ, fx.yellowStarUp, at, greenStarRepeat);
-    owner.playEffect(snd_winningMessagePop);
     setPitch(owner.world(), snd_winningMessagePop, kPitches[i]);
+    owner.playEffect(snd_winningMessagePop);
   }
 }
 

@@ -58,10 +58,16 @@ TEST_F(OlderTurns, ABoardWithoutAPairIsReshuffledForFree) {
   game.expectSoundBoard();
 }
 
+// Apart, or beside none but caged ones.
 TEST_F(OlderTurns, CandiesThatCannotPairAreNotReshuffledForEver) {
-  lay({"0c1", "c2c"});
-  game.settle();
-  EXPECT_EQ(game.rows(), (Rows{"0c1", "c2c"}));
+  for (const auto& [rows, caged] : {std::pair{Rows{"0c1", "c2c"}, false}, {Rows{"01c", "ccc"}, true}}) {
+    game.enterHandMade(33, FestivalOLD::Turns::Older);
+    lay(rows);
+    if (caged) game.piece({0, 0}).Caged = game.piece({1, 0}).Caged = 1;
+    game.settle();
+    EXPECT_EQ(game.rows(), rows);
+    EXPECT_FALSE(game.has<reshufflingMessage>());
+  }
 }
 
 TEST_F(OlderTurns, TheBonusTurnsTenMovesIntoBoostersAndFiresThemAll) {
@@ -87,6 +93,15 @@ TEST_F(OlderTurns, BoostersFoundGoOffInGridOrderCagedOrNot) {
   EXPECT_EQ(game.rows(), (Rows{".####B", "", "", "B####0"}));
   game.step(40);
   EXPECT_EQ(game.the<boosterParent>().cell.column, 5);
+  game.stepUntil([&] { return game.has<winningMessage>(); });
+}
+
+TEST_F(OlderTurns, MovesBecomeBoostersInTheLastColumnToo) {
+  lay({"012301231", "123012301", "230123012"});
+  for (blockPar& piece : game.world().all<blockPar>()) piece.Caged = piece.cell.column < kLastGridIndex;
+  winWithoutBanner(2);
+  game.stepUntil([&] { return game.level().Moves == 0; });
+  EXPECT_EQ(game.count<boosterParent>(), 2);
   game.stepUntil([&] { return game.has<winningMessage>(); });
 }
 

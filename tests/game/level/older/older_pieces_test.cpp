@@ -128,7 +128,11 @@ TEST(StarSlots, BurstOnceEachInTurn) {
   for (int step = 0; step < 16; ++step) stars.scr_GoalStep(game.level());
   EXPECT_EQ(game.timesPlayed(snd_winningMessagePop), 1);
   for (int step = 0; step < 200; ++step) stars.scr_GoalStep(game.level());
-  EXPECT_EQ(game.timesPlayed(snd_winningMessagePop), 11);
+  std::vector<double> pitches;
+  for (const auto& [sound, pitch] : game.platform.pitchedSounds) {
+    if (sound == snd_winningMessagePop.name) pitches.push_back(pitch);
+  }
+  EXPECT_EQ(pitches, (std::vector{1.05, 1.1, 1.15, 1.2, 1.25, 1.25, 1.3, 1.35, 1.4, 1.45, 1.5}));
 }
 
 TEST(AutoPlayer, TapsOneFreeBoosterATurn) {

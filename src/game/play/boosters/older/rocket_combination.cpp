@@ -49,9 +49,9 @@ bool tazzoRocketFW::isAtEdge() const {
 
 void rocketFireWork::shoot() {
   emit(Layer::PlaySystemQ, fx().pinkLightFWP, fxRandom().pointNear(position(), 100), 20);
-  playEffect(snd_FWMuscle);
   auto* pitch = find<pitchPerfect>();
-  if (pitch) pitch->rocketFireWorkBurst();
+  if (pitch) pitch->rocketFireWorkBurst();  // A pitch holds for the plays after it.
+  playEffect(snd_FWMuscle);
   if (--Shots > 0) return shotTimer.set(9);
   if (pitch) pitch->rocketFireWorkEnded();
   destroy();
