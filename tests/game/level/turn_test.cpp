@@ -115,12 +115,17 @@ TEST(Turn, AGoalMetBeforeTheSecondLookStillWins) {
   EXPECT_EQ(game.stepUntilTurn(TurnState::Won), 45);
 }
 
-TEST(Turn, DonutsStillOwedWhenTheMovesRunOutLoseTheLevel) {
-  TestLevel game;
+/// Level 20 with donuts at a long streak: more are owed than the top rows can take at once.
+void enterCrowdedDonutLevel(TestLevel& game) {
   game.controller().LevelTypeQuickSave = LevelKind::Donut;
   game.controller().DonutsTutorials = false;
   game.controller().levelWinningStreak = 20;
   game.enterLevel(20);
+}
+
+TEST(Turn, DonutsStillOwedWhenTheMovesRunOutLoseTheLevel) {
+  TestLevel game;
+  enterCrowdedDonutLevel(game);
   game.step(200);
   ASSERT_FALSE(game.the<GoalSpieler>().Conducted);
   game.level().Moves = 0;
@@ -131,10 +136,7 @@ TEST(Turn, DonutsStillOwedWhenTheMovesRunOutLoseTheLevel) {
 
 TEST(Turn, PlacementsStillOwedAreAGoalEvenWhenNothingElseIsLeft) {
   TestLevel game;
-  game.controller().LevelTypeQuickSave = LevelKind::Donut;
-  game.controller().DonutsTutorials = false;
-  game.controller().levelWinningStreak = 20;
-  game.enterLevel(20);
+  enterCrowdedDonutLevel(game);
   game.stepUntilTurn(TurnState::Wait);
   // A board without a plain candy: the generator finds nowhere to put the donuts it still owes.
   game.lay({"R"});
