@@ -32,6 +32,8 @@ struct LevelUp : OnTheMap {
 
 TEST_F(LevelUp, OnePickPaysAndIsSavedAtOnce) {
   open();
+  EXPECT_EQ(game.timesPlayed(snd_lvUp), 1);  // With its fireworks.
+  EXPECT_EQ(game.count<lvUpFireWork>(), 3);
   const double won = pick();
   EXPECT_EQ(game.onDisk().Money, MoneyAmount{kStartingGold + won});
   EXPECT_EQ(game.the<Tazzo>().rewardText, player().Money.text());

@@ -1,3 +1,4 @@
+#include "game/level_screens/gold/gold_counter.h"
 #include "game/level_screens/tutorials/level_tutorials.h"
 #include "game/map/offers/not_enough_gold.h"
 #include "game/play/play_support.h"
@@ -75,6 +76,7 @@ TEST(Spin, CostsItsBetAndPaysForEveryPieceAtItsOwnMultiplier) {
   EXPECT_EQ(game.controller().Money.mantissa, 700'000);
   game.step();
   EXPECT_EQ(game.controller().Money.mantissa, 700'000 + 47 * 10 * pieces);
+  EXPECT_EQ(game.the<goldCollectDraw>().GoldShow.mantissa, 47 * 10 * pieces);  // The level's gold won, too.
   EXPECT_LT(game.stepUntilGone<slotGold>(), 90);
 }
 

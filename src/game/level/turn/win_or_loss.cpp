@@ -8,8 +8,6 @@
 #include "game/level/turn/turn_machine.h"
 #include "game/play/slot/slot_machine.h"
 #include "game/state/analytics.h"
-#include "game/state/gold.h"
-#include "game/state/links.h"
 
 namespace pb {
 
@@ -75,10 +73,7 @@ void TurnMachine::scr_finalSpawnMoney() {
   MoneyAmount payout = controller().GoldBarRewardMoney;
   const slotPlay* machine = find<slotPlay>();
   payout.mantissa *= std::exchange(MonetaryVals, 0) * (machine ? machine->PayMultiplier : 1);
-  payout.normaliseUp();
-  scr_addGoldShow(world(), payout);
-  scr_addMoney(world(), payout);
-  links::refreshGoldOnScreen(world());
+  payLevelGold(world(), payout);
 }
 
 void TurnMachine::scr_finalSpawnerResetState() {

@@ -12,7 +12,6 @@ void chapterCompleted::create() {
   dark = {.black = 0.82, .vignette = 0.85};
   playEffect(snd_ComeIn, 100);
   launchFireWorks(world());
-  playEffect(snd_lvUp);
   sparkleTimer.set(5);
   starTimer.set(5);
 }

@@ -35,6 +35,7 @@ void lvUpFireWork::step() {
 
 void launchFireWorks(World& world) {
   for (const int column : {1, 2, 3}) world.create<lvUpFireWork>({}, column);
+  playEffect(world, snd_lvUp);
 }
 
 }  // namespace pb

@@ -24,7 +24,7 @@ class lvUpFireWork final : public Actor {
   double sped = 20;
 };
 
-/// One rocket in each column.
+/// One rocket in each column, to the level-up fanfare.
 void launchFireWorks(World& world);
 
 }  // namespace pb

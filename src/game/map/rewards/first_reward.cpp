@@ -30,7 +30,6 @@ void firstReward::create() {
   Saving(world());
   setScreenState(world(), ScreenState::Busy);
   launchFireWorks(world());
-  playEffect(snd_lvUp);
 }
 
 void firstReward::pressAnywhere() {

@@ -29,7 +29,6 @@ void LevelUpPopUp::create() {
   emit(Layer::PlaySystemQ, fx().miniYellowScreenP, kScreenCentre);
   setScreenState(world(), ScreenState::Busy);
   launchFireWorks(world());
-  playEffect(snd_lvUp);
   starTimer.set(30);
 }
 

@@ -5,8 +5,6 @@
 #include "game/level/goals/level_gold.h"
 #include "game/play/shots/cell_shot.h"
 #include "game/play/slot/slot_machine.h"
-#include "game/state/gold.h"
-#include "game/state/links.h"
 #include "game/state/text.h"
 #include "sounds.h"
 
@@ -106,11 +104,7 @@ void miniWinningsScreen::draw(Canvas& canvas) const {
 void mainGoldTransfer::create() { arrivalTimer.set(25); }
 
 void mainGoldTransfer::arrive() {
-  MoneyAmount gold{realAmount};
-  gold.normaliseUp();
-  scr_addGoldShow(world(), gold);
-  scr_addMoney(world(), gold);
-  links::refreshGoldOnScreen(world());
+  payLevelGold(world(), {realAmount});
   destroy();
 }
 

@@ -34,7 +34,6 @@ void crownReward::create() {
   videoOffered = canOfferVideo(world());
   setScreenState(world(), ScreenState::Busy);
   launchFireWorks(world());
-  playEffect(snd_lvUp);
   buttonsTimer.set(30);
 }
 
