@@ -17,7 +17,9 @@ void towerButton::create() {
 bool towerButton::accepts() const { return screenWaits(world()) || exists<timeToOpenTem>(); }
 
 void towerButton::activate() {
-  if (!locked() && !inRoom(Room::TowerRoom)) world().goTo(Room::TowerRoom);
+  if (locked() || inRoom(Room::TowerRoom)) return;
+  find<ArtNIV>()->putOutMapFlames();
+  world().goTo(Room::TowerRoom);
 }
 
 void towerButton::drawFace(Canvas& canvas) const {
