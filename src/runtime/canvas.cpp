@@ -104,8 +104,14 @@ void Canvas::nineSlice(SpriteId picture, double border, const Rect& area, const 
   const double edge = std::min({border * look.scale.x, area.width() / 2, area.height() / 2});
   const auto fromX = cuts(whole.left, whole.right, border);
   const auto fromY = cuts(whole.top, whole.bottom, border);
-  const auto toX = cuts(area.left, area.right, edge);
-  const auto toY = cuts(area.top, area.bottom, edge);
+  // Inner cuts on whole pixels, so that no renderer leaves a hairline between two slices.
+  const auto onPixels = [](std::array<double, 4> at) {
+    at[1] = roundHalfAway(at[1]);
+    at[2] = roundHalfAway(at[2]);
+    return at;
+  };
+  const auto toX = onPixels(cuts(area.left, area.right, edge));
+  const auto toY = onPixels(cuts(area.top, area.bottom, edge));
   for (std::size_t row = 0; row < 3; ++row) {
     for (std::size_t col = 0; col < 3; ++col) {
       image(imageOf(*picture, look.frame),

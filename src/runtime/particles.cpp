@@ -242,6 +242,10 @@ bool Particles::holds(ParticleId id) const {
 void Particles::release(ParticleId id) {
   if (!holds(id)) return;
   kinds[static_cast<std::size_t>(id)].held = false;
+  clear(id);
+}
+
+void Particles::clear(ParticleId id) {
   for (Layer& layer : layers) {
     std::erase_if(layer.live,
                   [id](const Particle& particle) { return particle.kind == static_cast<int>(id); });

@@ -26,6 +26,8 @@ class Particles {
   [[nodiscard]] bool holds(ParticleId id) const;
   /// Removes the type and its live particles. Releasing it again does nothing.
   void release(ParticleId id);
+  /// Removes the type's live particles and keeps the type.
+  void clear(ParticleId id);
 
   LayerId addLayer(int depth);
   [[nodiscard]] int depth(LayerId layer) const;

@@ -133,6 +133,26 @@ TEST(Canvas, AlignsEachLineAndShrinksTextToFit) {
   EXPECT_EQ(centreOf(list[2]), (Vec2{86, 130}));
 }
 
+TEST(Canvas, LaysANineSlicesInnerCutsOnWholePixelsWithNoGapOrOverlap) {
+  DrawList list;
+  // A border of 4 at scale 1.3 cuts at 5.2 pixels from each edge of a plate that starts half a pixel in.
+  Canvas(list).nineSlice(kTile, 4, {10.5, 20.5, 90.5, 60.5}, {.scale = 1.3});
+  ASSERT_EQ(list.size(), 9U);
+  for (std::size_t slice = 0; slice < 9; ++slice) {
+    const Quad& quad = list[slice];
+    if (slice % 3 < 2) {
+      EXPECT_EQ(quad.corners[1].x, list[slice + 1].corners[0].x) << slice;
+      EXPECT_EQ(quad.corners[1].x, std::round(quad.corners[1].x)) << slice;
+    }
+    if (slice < 6) {
+      EXPECT_EQ(quad.corners[3].y, list[slice + 3].corners[0].y) << slice;
+      EXPECT_EQ(quad.corners[3].y, std::round(quad.corners[3].y)) << slice;
+    }
+  }
+  EXPECT_TRUE(list[0].corners[0].x == 10.5F && list[0].corners[0].y == 20.5F);
+  EXPECT_TRUE(list[8].corners[2].x == 90.5F && list[8].corners[2].y == 60.5F);
+}
+
 TEST(Random, GivesTheEndsOfAHalfWeightDrawHalfTheWeight) {
   Random random(7);
   std::array<int, 4> drawn{};

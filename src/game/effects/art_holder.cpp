@@ -113,4 +113,8 @@ void ArtNIV::releaseCostumeBacks() {
   for (const ParticleId id : {costumeNormalBackP, costumeFarBackP}) world().particles().release(id);
 }
 
+void ArtNIV::putOutMapFlames() {
+  for (const ParticleId id : {buttonFlameP, buttonBlueFlameP}) world().particles().clear(id);
+}
+
 }  // namespace pb

@@ -18,6 +18,8 @@ class ArtNIV final : public Actor, public ParticleCatalogue {
   void releaseLedStrip();
   void releaseTowerBack();
   void releaseCostumeBacks();
+  /// The flames of a hard level's button would otherwise drift on over the next room.
+  void putOutMapFlames();
 
   // Built anew at each entry into their room.
   ParticleId superBacksomeP = ParticleId::None;

@@ -93,7 +93,7 @@ void TowerControll::stamp() {
 void TowerControll::draw(Canvas& canvas) const {
   const Rect panel{490, 22, 706, 110};
   canvas.nineSlice(spr_buttonGold, 56, panel, {.scale = panel.height() / spr_buttonGold.bounds.height()});
-  draw_outline(canvas, {622, 62}, std::to_string(controller().Chips), {.font = font32, .maxWidth = 120});
+  draw_outline(canvas, {622, 62}, withCommas(controller().Chips), {.font = font32, .maxWidth = 120});
   drawIcon(canvas, spr_iconChip, {508, 64}, 1.3 * 76);
 }
 

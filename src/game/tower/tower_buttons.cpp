@@ -17,7 +17,9 @@ void towerButton::create() {
 bool towerButton::accepts() const { return screenWaits(world()) || exists<timeToOpenTem>(); }
 
 void towerButton::activate() {
-  if (!locked() && !inRoom(Room::TowerRoom)) world().goTo(Room::TowerRoom);
+  if (locked() || inRoom(Room::TowerRoom)) return;
+  find<ArtNIV>()->putOutMapFlames();
+  world().goTo(Room::TowerRoom);
 }
 
 void towerButton::drawFace(Canvas& canvas) const {
@@ -27,7 +29,7 @@ void towerButton::drawFace(Canvas& canvas) const {
     canvas.sprite(spr_unlockTowerTut1, below);
   } else if (controller().Chips >= 1 && !exists<timeToOpenTem>()) {
     canvas.sprite(spr_chipTemShow, below);
-    draw_outline(canvas, below + Vec2{18, 0}, std::to_string(controller().Chips),
+    draw_outline(canvas, below + Vec2{18, 0}, withCommas(controller().Chips),
                  {.font = font21, .maxWidth = 64});
   }
 }

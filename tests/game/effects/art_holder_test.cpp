@@ -63,5 +63,21 @@ TEST(ArtHolder, NothingOfALevelsFrameOutlivesIt) {
   }
 }
 
+TEST(ArtHolder, AHardLevelsFlamesGoOutAndTheMapsOtherSparksStay) {
+  TestGame game;
+  game.enterEmpty(Room::Level_Choose);
+  ArtNIV& art = game.the<ArtNIV>();
+  Particles& particles = game.world().particles();
+  const LayerId layer = art.idOf(Layer::SnameM52);
+  particles.emit(layer, art.buttonFlameP, {360, 900}, 4);
+  particles.emit(layer, art.buttonBlueFlameP, {360, 900}, 4);
+  particles.emit(layer, art.starDust, {360, 900}, 3);
+  art.putOutMapFlames();
+  EXPECT_EQ(particles.count(art.buttonFlameP) + particles.count(art.buttonBlueFlameP), 0);
+  EXPECT_EQ(particles.count(art.starDust), 3);
+  particles.emit(layer, art.buttonFlameP, {360, 900});
+  EXPECT_EQ(particles.count(art.buttonFlameP), 1);
+}
+
 }  // namespace
 }  // namespace pb

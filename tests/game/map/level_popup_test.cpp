@@ -117,5 +117,20 @@ TEST_F(LevelPopUp, TheStreakTutorialShowsOnceAndLeavesThePopUpOpen) {
   EXPECT_FALSE(game.has<StreakTem>());
 }
 
+TEST_F(LevelPopUp, TheStreakGaugeHidesUnderAPackOfferAndComesBack) {
+  reach(15);
+  player().StreakTutLvGet = false;
+  player().IAP2_Amount = 0;
+  enter();
+  open();
+  ASSERT_TRUE(game.has<StreakTem>());
+  game.tap<IAP2>();
+  ASSERT_TRUE(game.has<tazzoTem>());
+  EXPECT_FALSE(game.the<StreakTem>().visible);
+  tapOnceShown<X_ButtonPop>();
+  stepsUntilGone<tazzoTem>();
+  EXPECT_TRUE(game.the<StreakTem>().visible);
+}
+
 }  // namespace
 }  // namespace pb

@@ -6,6 +6,7 @@
 #include "game/map/shop/gold_shop.h"
 #include "game/map/shop/hosts.h"
 #include "game/play/power_ups/buttons.h"
+#include "game/play/streak/streak_gauge.h"
 #include "game/state/rewards.h"
 #include "sounds.h"
 
@@ -58,6 +59,13 @@ void tazzoTem::create() {
   PackOffer::create();
   depth = Depth::kOffer;
   setScreenState(world(), ScreenState::Busy);
+  showStreakGauge(false);
+}
+
+// The gauge lies in front of every dark so that the streak lesson can lift it out of its own; under this
+// offer it would shine through.
+void tazzoTem::showStreakGauge(bool shown) {
+  for (StreakTem& gauge : world().all<StreakTem>()) gauge.visible = shown;
 }
 
 void tazzoTem::onOpened() {
@@ -70,6 +78,7 @@ void tazzoTem::onOpened() {
 }
 
 void tazzoTem::onClosing() {
+  showStreakGauge(true);
   if (!exists<GoldShop>() && !levelEndIsShowing(world())) releaseBoard(world(), TurnState::Shop);
 }
 

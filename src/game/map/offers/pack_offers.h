@@ -30,6 +30,7 @@ class tazzoTem final : public PackOffer {
   void create() override;
   void onOpened() override;
   void onClosing() override;
+  void showStreakGauge(bool shown);
 };
 
 /// The offer of a power-up whose stock is empty. It holds the board while it is open.

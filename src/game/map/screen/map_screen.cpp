@@ -88,8 +88,8 @@ void Tazzo::draw(Canvas& canvas) const {
 
   drawPlate(canvas, {40, 36, 214, 102});
   drawIcon(canvas, spr_iconDiamond, {52, 68}, 84);
-  draw_outline(canvas, kDiamondCounter + Vec2{22, 0},
-               std::to_string(controller().Diamonds - ExtraDiamondsDraw), {.font = font28, .maxWidth = 104});
+  draw_outline(canvas, kDiamondCounter + Vec2{22, 0}, withCommas(controller().Diamonds - ExtraDiamondsDraw),
+               {.font = font28, .maxWidth = 104});
 
   drawPlate(canvas, {256, 36, 578, 102});
   drawIcon(canvas, spr_iconCoin, {268, 68}, 84);

@@ -23,9 +23,10 @@ void boosterTutorial::pressAnywhere() {
 
 void boosterTutorial::draw(Canvas& canvas) const {
   darken(canvas, {.black = Alpha, .spotlight = Rect{68, 401, 652, 582}});
-  drawPlumPanel(canvas, {50, 222, 670, 396});
-  draw_outline(canvas, {360, 282}, "You can start the level with", {.font = font28});
-  draw_outline(canvas, {360, 332}, "these powerful boosters!", {.font = font28});
+  // Clear of the pop-up's title ribbon, which ends at 248.
+  drawPlumPanel(canvas, {50, 252, 670, 396});
+  draw_outline(canvas, {360, 300}, "You can start the level with", {.font = font28});
+  draw_outline(canvas, {360, 348}, "these powerful boosters!", {.font = font28});
 }
 
 void StreakTutorial::create() {

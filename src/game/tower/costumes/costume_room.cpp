@@ -20,6 +20,11 @@ void costumeButton::create() {
   depth = -5;
 }
 
+void costumeButton::activate() {
+  find<ArtNIV>()->putOutMapFlames();
+  world().goTo(Room::CostumeRoom);
+}
+
 void costumeControll::create() {
   depth = -10;
   moveTo({360, 285});

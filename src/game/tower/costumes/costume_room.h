@@ -8,7 +8,7 @@ namespace pb {
 class costumeButton final : public FeatureButton {
  private:
   void create() override;
-  void activate() override { world().goTo(Room::CostumeRoom); }
+  void activate() override;
 };
 
 /// The costume room: it lays out the nine cards under a star.
