@@ -144,8 +144,14 @@ void PowerUpButton::drawFace(Canvas& canvas) const {
   const int stock = stockOf(controller(), powerUp);
   if (stock == 0) return;
   canvas.sprite(spr_boosterNumber, {x + 62, y - 62}, {.scale = 0.5});
-  const Vec2 number{x + (stock < 10 ? 53 : 48) + controller().TestVar1, y - 85 + controller().TestVar2};
-  draw_outline(canvas, number, std::to_string(stock),
+  const Vec2 nudge{static_cast<double>(controller().TestVar1), static_cast<double>(controller().TestVar2)};
+  if (stock >= 100) {
+    // Three digits would spill out of the badge from where two begin: centre them, a little smaller.
+    draw_outline(canvas, Vec2{x + 62, y - 85} + nudge, std::to_string(stock),
+                 {.font = font25, .align = Align::Centre, .valign = VAlign::Top, .maxWidth = 30});
+    return;
+  }
+  draw_outline(canvas, Vec2{x + (stock < 10 ? 53 : 48), y - 85} + nudge, std::to_string(stock),
                {.font = font25, .align = Align::Left, .valign = VAlign::Top, .maxWidth = 34});
 }
 
