@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
@@ -47,6 +48,23 @@ Storage::Loaded parse(std::string_view text) {
   return loaded;
 }
 
+/// Written by hand, since the file is saved often and going through SimpleIni cost far more than the writing.
+/// The text is what SimpleIni would make of the same document: sections in order, the nameless one without a
+/// heading, two blank lines between them, `key=value` lines, and each text cut at a zero byte.
+std::string iniText(const IniDocument& document) {
+  const auto upToZero = [](const std::string& text) { return std::string_view(text.c_str()); };
+  std::string text;
+  bool first = true;
+  for (const auto& [section, keys] : document) {
+    if (keys.empty()) continue;  // A section lives in SimpleIni only through its keys.
+    if (!std::exchange(first, false)) text += "\n\n";
+    if (!upToZero(section).empty()) text.append("[").append(upToZero(section)).append("]\n");
+    for (const auto& [key, value] : keys)
+      text.append(upToZero(key)).append("=").append(upToZero(value)).append("\n");
+  }
+  return text;
+}
+
 }  // namespace
 
 Storage::Loaded IniStorage::load(std::string_view name) {
@@ -56,13 +74,7 @@ Storage::Loaded IniStorage::load(std::string_view name) {
 }
 
 bool IniStorage::store(std::string_view name, const IniDocument& document) {
-  CSimpleIniCaseA ini;
-  ini.SetSpaces(false);
-  for (const auto& [section, keys] : document) {
-    for (const auto& [key, value] : keys) ini.SetValue(section.c_str(), key.c_str(), value.c_str());
-  }
-  std::string text;
-  if (ini.Save(text) < 0 || !files.replace(folder / name, text)) return false;
+  if (!files.replace(folder / name, iniText(document))) return false;
   ++stored;
   return true;
 }

@@ -69,6 +69,19 @@ TEST_F(Saves, ASaveInterruptedAnywhereLeavesTheOldFileOrTheNewOneWhole) {
   }
 }
 
+TEST_F(Saves, AStoredFileHasTheLayoutOfEarlierVersionsAndReadsBackTheSame) {
+  const IniDocument document{{"", {{"loose", "1"}}},
+                             {"Empty", {}},
+                             {"GoldCounter", {{"Time1", "12.5"}, {"V1", ""}}},
+                             {"PB", {{"Money", "2"}, {"QuestId", "Detonate Bomb"}}}};
+  ASSERT_TRUE(storage.store("PB.ini", document));
+  EXPECT_EQ(folder.read("PB.ini"),
+            "loose=1\n\n\n[GoldCounter]\nTime1=12.5\nV1=\n\n\n[PB]\nMoney=2\nQuestId=Detonate Bomb\n");
+  IniDocument expected = document;
+  expected.erase("Empty");
+  EXPECT_EQ(storage.load("PB.ini").document, expected);
+}
+
 TEST_F(Saves, DamageIsReportedAndTheSoundLinesAreStillRead) {
   const std::pair<std::string, bool> cases[] = {
       {"\xEF\xBB\xBF; note\r\n\r\n[PB]\r\n Money = 2 \r\n", false},
