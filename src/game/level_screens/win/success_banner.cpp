@@ -97,6 +97,7 @@ void winningMessage::recordWin() const {
   instance_create<fwShooter>();
   if (game.lv_passed == game.idd) unlockNextLevel();
   game.winHold = true;
+  game.TowerArrow = true;
   Saving(world());
 }
 
