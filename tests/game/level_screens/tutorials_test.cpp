@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "game/level/pieces/donut.h"
@@ -39,6 +41,16 @@ TEST(LevelTutorials, EachOfTheFirstLevelsIsHeldUntilItsTutorialHasGone) {
     dismissTutorial(game);
     EXPECT_EQ(game.turn().State, TurnState::Wait);
     EXPECT_FALSE(game.has<BobbingArrow>());
+  }
+}
+
+TEST(LevelTutorials, TheSpinTutorialIsForNewPlayersAndTheGoldAndBetTutorialsForEveryVisit) {
+  for (const auto& [passed, level, tutorials] : {std::tuple{2, 1, 1}, {3, 1, 0}, {20, 2, 1}, {20, 3, 1}}) {
+    TestLevel game;
+    game.controller().lv_passed = passed;
+    game.enterLevel(level);
+    game.step(4);
+    EXPECT_EQ(game.count<LevelTutorial>(), tutorials) << "level " << level << " with " << passed << " passed";
   }
 }
 
