@@ -5,6 +5,7 @@
 #include "game/play/shots/firework.h"
 #include "game/play/shots/lightning.h"
 #include "game/play/shots/train.h"
+#include "game/play/slot/shot_managers.h"
 #include "sounds.h"
 
 namespace pb {
@@ -87,6 +88,19 @@ TEST(Trains, ClearTheirRowButForDonutsAndTakeAnArmedBoosterOffTheCount) {
     EXPECT_EQ(game.turn().TriggeredBoosters, 0);
     EXPECT_EQ(game.timesPlayed(snd_thunderStruck), 0);
   }
+}
+
+TEST(Trains, FreeOnlyTheRowsOfTheManagerThatSentThem) {
+  EndlessLevel game;
+  // Trains of an earlier volley, still crossing when the next one starts.
+  for (int row = 0; row < kBoardSize; ++row) game.world().create<Train>({}, row);
+  game.dealShots({{ReelSymbol::Train, 5}});
+  game.stepUntil([&] { return game.count<Train>() > kBoardSize; });
+
+  game.stepUntil([&] { return game.count<Train>() <= 2; });
+  const auto& rows = game.the<playTrainManager>().trainRow;
+  EXPECT_GE(game.count<Train>(), 1);
+  EXPECT_EQ(std::ranges::count(rows, true), game.count<Train>());
 }
 
 }  // namespace
