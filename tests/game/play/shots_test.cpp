@@ -5,6 +5,7 @@
 #include "game/play/shots/firework.h"
 #include "game/play/shots/lightning.h"
 #include "game/play/shots/train.h"
+#include "game/play/slot/shot_managers.h"
 #include "sounds.h"
 
 namespace pb {
@@ -49,6 +50,51 @@ TEST(Volleys, DropTheShotsThatASettleFindsNoTargetForButStillSendTheTrains) {
   game.stepUntilTurn(TurnState::Wait);
 }
 
+TEST(Volleys, PaceTheShotsOfEachKind) {
+  struct Pace {
+    ReelSymbol kind;
+    const Sound& made;
+    int first;  ///< Steps from the spin's tally to the first try.
+    int grid;   ///< Every try comes a whole number of these after it.
+    int least;  ///< Between two shots.
+  };
+  // Butterflies go in passes, all the hits of a pass at once; trains never miss.
+  const Pace paces[]{{ReelSymbol::Butter, snd_butterFlyEnter, 6, 22, 22},
+                     {ReelSymbol::Thunder, snd_Discharge, 9, 1, 5},
+                     {ReelSymbol::Fire, snd_frostFireAppear, 9, 5, 5},
+                     {ReelSymbol::Train, snd_trainHorn, 9, 20, 20},
+                     {ReelSymbol::FireWork, snd_miniCrack, 9, 5, 5}};
+  for (const Pace& pace : paces) {
+    SCOPED_TRACE(textOf(pace.kind));
+    EndlessLevel game;
+    game.dealShots({{pace.kind, 4}});
+    std::vector<int> steps;
+    int shots = 0;
+    for (int step = 1; game.has<playManager>() && game.turn().State == TurnState::Play; ++step) {
+      game.platform.sounds.clear();
+      game.step();
+      const int made = game.timesPlayed(pace.made);
+      if (made > 0) steps.push_back(step);
+      shots += made;
+    }
+    EXPECT_EQ(shots, 4);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_TRUE(pace.kind == ReelSymbol::Thunder || (steps[0] - pace.first) % pace.grid == 0) << steps[0];
+    EXPECT_GE(steps[0], pace.first);
+    if (pace.kind == ReelSymbol::Butter || pace.kind == ReelSymbol::Train) {
+      EXPECT_EQ(steps[0], pace.first);
+    }
+    for (std::size_t shot = 1; shot < steps.size(); ++shot) {
+      const int gap = steps[shot] - steps[shot - 1];
+      EXPECT_GE(gap, pace.least);
+      EXPECT_EQ(gap % pace.grid, 0) << gap;
+      if (pace.kind == ReelSymbol::Train) {
+        EXPECT_EQ(gap, pace.least);
+      }
+    }
+  }
+}
+
 template <class Shot>
 void expectShot(int hitsAfter, int goneAfter, int honeyLeftOnAnEmptyCell) {
   SCOPED_TRACE(kObjectType<Shot>.name);
@@ -87,6 +133,19 @@ TEST(Trains, ClearTheirRowButForDonutsAndTakeAnArmedBoosterOffTheCount) {
     EXPECT_EQ(game.turn().TriggeredBoosters, 0);
     EXPECT_EQ(game.timesPlayed(snd_thunderStruck), 0);
   }
+}
+
+TEST(Trains, FreeOnlyTheRowsOfTheManagerThatSentThem) {
+  EndlessLevel game;
+  // Trains of an earlier volley, still crossing when the next one starts.
+  for (int row = 0; row < kBoardSize; ++row) game.world().create<Train>({}, row);
+  game.dealShots({{ReelSymbol::Train, 5}});
+  game.stepUntil([&] { return game.count<Train>() > kBoardSize; });
+
+  game.stepUntil([&] { return game.count<Train>() <= 2; });
+  const auto& rows = game.the<playTrainManager>().trainRow;
+  EXPECT_GE(game.count<Train>(), 1);
+  EXPECT_EQ(std::ranges::count(rows, true), game.count<Train>());
 }
 
 }  // namespace

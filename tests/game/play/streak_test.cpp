@@ -29,6 +29,37 @@ TEST(Streak, BringsMovesThenLightningThenButterflies) {
   }
 }
 
+TEST(Streak, OpensEveryVisitOfAPlayerFromLevel15WhenNoPowerUpIsToBeTaught) {
+  struct Opening {
+    int reached;
+    int streak;
+    bool teachesPowerUp;
+    bool bonus;
+  };
+  for (const auto& [reached, streak, teachesPowerUp, bonus] :
+       {Opening{14, 3, false, false}, {15, 0, false, false}, {15, 1, false, true}, {15, 1, true, false}}) {
+    SCOPED_TRACE(testing::Message() << reached << " " << streak << " " << teachesPowerUp);
+    EndlessLevel game;
+    Controller& player = game.controller();
+    player.lv_passed = reached;
+    player.CurrentStreak = streak;
+    player.IAP_Tutorial1 = teachesPowerUp;
+    player.InGameIAP1_Amount = 1;
+    // A retry is a new visit, and the bonus comes again.
+    for (int visit = 0; visit < 2; ++visit) {
+      game.enterLevel(TestLevel::kPlainLevel);
+      const auto opened = [&] {
+        const TurnState state = game.turn().State;
+        return game.has<StreakController>() || state == TurnState::Wait || state == TurnState::IAPTutorial;
+      };
+      game.stepUntil(opened, 1000);
+      EXPECT_EQ(game.has<StreakController>(), bonus);
+      if (bonus) game.stepUntilTurn(TurnState::Wait);
+    }
+    EXPECT_FALSE(game.has<StreakController>());
+  }
+}
+
 TEST(Streak, TheBoardSettlesOnlyOnceTheLastBoltHasLanded) {
   EndlessLevel game;
   game.controller().CurrentStreak = 2;

@@ -13,6 +13,9 @@ constexpr double kRunUp = 400;  ///< How far outside the screen it starts.
 
 }  // namespace
 
+Train::Train(int boardRow, Heading heading, playTrainManager* sender)
+    : row(boardRow), dir(heading), sender(sender) {}
+
 void Train::create() {
   depth = -33;
   visible = false;
@@ -55,7 +58,7 @@ void Train::collision(Instance& piece) { static_cast<blockPar&>(piece).touchedBy
 
 void Train::outsideRoom() {
   if (!mayLeave) return;
-  if (auto* manager = find<playTrainManager>()) manager->trainRow[row] = false;
+  if (sender) sender->trainRow[row] = false;
   destroy();
 }
 

@@ -4,13 +4,15 @@
 
 namespace pb {
 
+class playTrainManager;
+
 /// Which way a train runs.
 enum class Heading { Right, Left };
 
 /// The slot's train, which runs over every piece in its row. What the player sees of it is a particle.
 class Train final : public BoardActor {
  public:
-  explicit Train(int boardRow = 0, Heading heading = Heading::Right) : row(boardRow), dir(heading) {}
+  explicit Train(int boardRow = 0, Heading heading = Heading::Right, playTrainManager* sender = nullptr);
 
   const int row;
   const Heading dir;
@@ -32,6 +34,8 @@ class Train final : public BoardActor {
   Alarm leftSmokeTimer{*this, 3, [this] { puff(fx().trainSmokeLeftFXP, leftSmokeTimer); }};
   Alarm rightSmokeTimer{*this, 4, [this] { puff(fx().trainSmokeRightFXP, rightSmokeTimer); }};
   bool mayLeave = false;
+  /// Keeps its row to itself until it has left. A later manager's rows are none of its business.
+  Handle<playTrainManager> sender;
 };
 
 [[nodiscard]] constexpr double directionOf(Heading heading) { return heading == Heading::Right ? 0 : 180; }

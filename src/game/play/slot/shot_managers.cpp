@@ -68,7 +68,7 @@ void playTrainManager::tryShot(playManager& spin) {
   } while (trainRow[row]);
 
   trainRow[row] = true;
-  instance_create<Train>({}, row, random().choose({Heading::Right, Heading::Left}));
+  instance_create<Train>({}, row, random().choose({Heading::Right, Heading::Left}), this);
   spin.countShot(kind);
 }
 
