@@ -9,9 +9,8 @@ void scr_addMoney(World& world, MoneyAmount amount) { controllerOf(world).Money.
 void scr_buttonPrice(World& world, MoneyAmount price) { controllerOf(world).Money.take(price); }
 
 std::optional<double> scr_CheckBetPrice(int betLevel) {
-  constexpr std::array<double, 5> kNextBets{10'000, 50'000, 100'000, 250'000, 500'000};
-  if (betLevel < 1 || betLevel > std::ssize(kNextBets)) return std::nullopt;
-  return kNextBets[betLevel - 1];
+  if (betLevel < 1 || betLevel >= std::ssize(kBets)) return std::nullopt;
+  return kBets[static_cast<std::size_t>(betLevel)].gold;
 }
 
 void scr_increasePowerClick(World& world) {

@@ -16,15 +16,6 @@
 namespace pb {
 namespace {
 
-struct Bet {
-  double gold;
-  double multiplier;
-};
-
-/// From bet level 1 up.
-constexpr std::array<Bet, 6> kBets{
-    {{5'000, 1}, {10'000, 2}, {50'000, 10}, {100'000, 20}, {250'000, 50}, {500'000, 100}}};
-
 constexpr int kFirstLevelWithBets = 3;
 constexpr double kBetTextRoom = 178;
 
