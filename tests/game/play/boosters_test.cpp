@@ -19,6 +19,23 @@ TEST(Boosters, OneThatIsHitBeforeItArmsItselfCountsOnce) {
   EXPECT_EQ(game.turn().TriggeredBoosters, 0);
 }
 
+TEST(Boosters, ACagedOneTakesAHitPerCageAndOnlyTheNextArmsIt) {
+  EndlessLevel game({"B"});
+  auto& bomb = game.the<boosterBomb>();
+  bomb.Caged = 2;
+  game.turn().CagedBoosters = 1;
+  for (const int cagesLeft : {1, 0}) {
+    hitPiece(game.world(), {0, 0}, HitChannel::Strike);
+    EXPECT_EQ(bomb.Caged, cagesLeft);
+    EXPECT_FALSE(bomb.isArmed());
+    EXPECT_EQ(game.turn().TriggeredBoosters, 0);
+  }
+  EXPECT_EQ(game.turn().CagedBoosters, 0);
+  hitPiece(game.world(), {0, 0}, HitChannel::Strike);
+  EXPECT_TRUE(bomb.isArmed());
+  EXPECT_EQ(game.turn().TriggeredBoosters, 1);
+}
+
 TEST(Boosters, ATapFiresOneAsAMoveUnlessItIsCaged) {
   EndlessLevel game({"0B1"});
   auto& bomb = game.the<boosterBomb>();
