@@ -147,6 +147,28 @@ TEST_F(LevelButton, AfterAWinItWaitsForTheMapThenAdvancesAndFliesThePrizesIn) {
   EXPECT_EQ(game.platform.pitches["snd_goalCollect"], 1);
 }
 
+TEST_F(LevelButton, TheHardestLevelBurnsBlueAndANormalOneGoesOut) {
+  const ParticleCatalogue& art = fxOf(game.world());
+  const auto flames = [&](ParticleId type) { return game.world().particles().count(type); };
+  arriveAt(43);
+  game.step(40);
+  tazzoPlay& button = game.the<tazzoPlay>();
+  EXPECT_EQ(button.frame, 2);
+  EXPECT_GT(flames(art.buttonBlueFlameP), 0);
+  EXPECT_EQ(flames(art.buttonFlameP), 0);
+  game.tap(button);
+  stepsUntil<actualPlay>();
+  EXPECT_EQ(game.the<actualPlay>().frame, 2) << "Play shows the level's hardness too";
+  game.tap<X_ButtonPlay>();
+  stepsUntilFree();
+
+  drag({200, 1200}, {160, 0});
+  EXPECT_EQ(player().idd, 42);
+  EXPECT_EQ(button.frame, 0);
+  game.step(100);
+  EXPECT_EQ(flames(art.buttonBlueFlameP) + flames(art.buttonFlameP), 0);
+}
+
 TEST_F(LevelButton, TheFirstTryBadgeNeedsAnUnwonLevelWithAtMostOneFailure) {
   arriveAt(5);
   EXPECT_FALSE(attemptsWhileFirstTry(player()));
