@@ -117,6 +117,10 @@ TEST_F(OnTheMap, TheShopScrollsOnlyItsFullListAndADragTakesNoOffer) {
   EXPECT_EQ(game.count<ShopMover>(), 10);
   drag({kBuyButtonX, 812}, -200);
   EXPECT_EQ(game.controller().Diamonds, 0);
+  // A touch on a gliding list only stops it.
+  game.tap({kBuyButtonX, first.y});
+  EXPECT_EQ(game.controller().Diamonds, 0);
+  drag({200, 700}, -200);
   game.step(2000);
   EXPECT_EQ(first.y, 455 - 1383);
 
