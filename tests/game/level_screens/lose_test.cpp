@@ -99,7 +99,7 @@ TEST(ContinueOffer, PriceAndGoodsFollowTheTierThePurseAndTheCandiesLeft) {
 }
 
 TEST(ContinueOffer, BoughtBoostersPassDonutsBy) {
-  const Rows scanned{"ddd", "012"};
+  const Rows scanned{"ddd", "012", "345"};
   const Rows drawnAtRandom{"dddddddd", "dddddddd", "dddddddd", "dddddddd",
                            "dddddddd", "01230123", "23012301", "01......"};
   for (const Rows& board : {scanned, drawnAtRandom}) {
@@ -107,9 +107,12 @@ TEST(ContinueOffer, BoughtBoostersPassDonutsBy) {
     game.lay(board);
     const int donuts = game.count<Donut>();
     game.world().create<BonusBoosterArt>({}, 3);
-    game.stepUntil([&] { return !game.has<BonusBoosterArt>(); });
+    const int steps = game.stepUntil([&] { return !game.has<BonusBoosterArt>(); });
     EXPECT_EQ(game.count<boosterParent>(), 3);
     EXPECT_EQ(game.count<Donut>(), donuts);
+    if (board != scanned) continue;
+    EXPECT_EQ(steps, 64) << "one booster every 30 steps";
+    EXPECT_EQ(game.rows(), (Rows{"ddd", "RK2", "B45"})) << "down each column, from the left";
   }
 }
 
