@@ -48,6 +48,23 @@ TEST(LosePanel, ShowsAndReportsWhatWasLeft) {
   }
 }
 
+TEST(LosePanel, NamesAnObstacleGoalAndLeavesHoneyAndAMissingGoalUnnamed) {
+  for (const auto& [obstacle, name] : {std::pair{LevelKind::Honey, ""},
+                                       {LevelKind::Biscuit, "COOKIE"},
+                                       {LevelKind::Chocolate, "CHOCO"},
+                                       {LevelKind::Donut, "DONUT"}}) {
+    OpenLevel game;
+    game.level().spr1 = iconOf(obstacle);
+    game.level().spr2 = {};
+    game.lose();
+    const LevelBase& level = game.level();
+    EXPECT_TRUE(game.reported("Lost: Goals Left", "at LV:4 spr1:" + std::string{name} +
+                                                      " Goal1:" + std::to_string(level.Goal1) +
+                                                      " spr2: Goal2:" + std::to_string(level.Goal2)))
+        << name;
+  }
+}
+
 TEST(LosePanel, OffersTheVideoOnlyIfOneIsReadyAndTakesItAwayWithItself) {
   for (const bool ready : {false, true}) {
     OpenLevel game;
