@@ -145,6 +145,7 @@ struct ParticleCatalogue {
   ParticleId loseStar, loseStar2, redScreenP;
   // Praise banner.
   ParticleId goldFallP, goldCloudP, lickerYellowScreenP, msgNiceP, msgAwesomeP, msgAmazingP, msgGreatP;
+  ParticleId bigWinBodyP, megaWinBodyP;  ///< The glow of the older praise, by the size of the win.
   // Loading star, and shines of the reward screens.
   ParticleId whiteStarP, shineCirclePS, starGollowP, myStarP, starCannonP, miniShinesP, starCloudP,
       yellowShinesP;
