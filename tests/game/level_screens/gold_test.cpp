@@ -75,18 +75,5 @@ TEST(OlderScreens, PayTheLevelsGoldAndClearUpAfterThemselves) {
   EXPECT_FALSE((game.world().exists<LickerOLD, casinoGold, lickerGoldThrow>()));
 }
 
-TEST(OlderScreens, TheOlderPraiseGlowsByTheSizeOfItsWinTwoStepsIn) {
-  for (const int kind : {1, 2}) {
-    OpenLevel game;
-    const ParticleCatalogue& fx = fxOf(game.world());
-    const ParticleId glow = kind == 2 ? fx.megaWinBodyP : fx.bigWinBodyP;
-    game.world().create<LickerOLD>().MSG = kind;
-    game.step();
-    EXPECT_EQ(game.world().particles().count(glow), 0);
-    game.step();
-    EXPECT_EQ(game.world().particles().count(glow), 1) << "kind " << kind;
-  }
-}
-
 }  // namespace
 }  // namespace pb

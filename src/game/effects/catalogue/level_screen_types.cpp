@@ -213,16 +213,6 @@ void TypeScripts::scr_lickerFX() {
        {msgAmazingP, spr_msgAmazing},
        {msgGreatP, spr_msgGreat}},
       {.size = from(1, 0.05), .alpha = {0.85, 0.45, 0}, .colour = kYellow, .additive = true, .life = {60}});
-  ParticleType body{.picture = spr_fxStarGlow,
-                    .size = from(2, 0.02),
-                    .alpha = {0.9, 0.5, 0},
-                    .colour = kYellow,
-                    .additive = true,
-                    .life = {60}};
-  bigWinBodyP = build(body);
-  body.size = from(3, 0.03);
-  body.colour = kOrange;
-  megaWinBodyP = build(body);
 }
 
 void TypeScripts::scr_midStarFX() {
