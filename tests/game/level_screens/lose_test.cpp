@@ -48,6 +48,23 @@ TEST(LosePanel, ShowsAndReportsWhatWasLeft) {
   }
 }
 
+TEST(LosePanel, NamesAnObstacleGoalAndLeavesHoneyAndAMissingGoalUnnamed) {
+  for (const auto& [obstacle, name] : {std::pair{LevelKind::Honey, ""},
+                                       {LevelKind::Biscuit, "COOKIE"},
+                                       {LevelKind::Chocolate, "CHOCO"},
+                                       {LevelKind::Donut, "DONUT"}}) {
+    OpenLevel game;
+    game.level().spr1 = iconOf(obstacle);
+    game.level().spr2 = {};
+    game.lose();
+    const LevelBase& level = game.level();
+    EXPECT_TRUE(game.reported("Lost: Goals Left", "at LV:4 spr1:" + std::string{name} +
+                                                      " Goal1:" + std::to_string(level.Goal1) +
+                                                      " spr2: Goal2:" + std::to_string(level.Goal2)))
+        << name;
+  }
+}
+
 TEST(LosePanel, OffersTheVideoOnlyIfOneIsReadyAndTakesItAwayWithItself) {
   for (const bool ready : {false, true}) {
     OpenLevel game;
@@ -99,7 +116,7 @@ TEST(ContinueOffer, PriceAndGoodsFollowTheTierThePurseAndTheCandiesLeft) {
 }
 
 TEST(ContinueOffer, BoughtBoostersPassDonutsBy) {
-  const Rows scanned{"ddd", "012"};
+  const Rows scanned{"ddd", "012", "345"};
   const Rows drawnAtRandom{"dddddddd", "dddddddd", "dddddddd", "dddddddd",
                            "dddddddd", "01230123", "23012301", "01......"};
   for (const Rows& board : {scanned, drawnAtRandom}) {
@@ -107,9 +124,12 @@ TEST(ContinueOffer, BoughtBoostersPassDonutsBy) {
     game.lay(board);
     const int donuts = game.count<Donut>();
     game.world().create<BonusBoosterArt>({}, 3);
-    game.stepUntil([&] { return !game.has<BonusBoosterArt>(); });
+    const int steps = game.stepUntil([&] { return !game.has<BonusBoosterArt>(); });
     EXPECT_EQ(game.count<boosterParent>(), 3);
     EXPECT_EQ(game.count<Donut>(), donuts);
+    if (board != scanned) continue;
+    EXPECT_EQ(steps, 64) << "one booster every 30 steps";
+    EXPECT_EQ(game.rows(), (Rows{"ddd", "RK2", "B45"})) << "down each column, from the left";
   }
 }
 

@@ -145,6 +145,8 @@ struct ParticleCatalogue {
   ParticleId loseStar, loseStar2, redScreenP;
   // Praise banner.
   ParticleId goldFallP, goldCloudP, lickerYellowScreenP, msgNiceP, msgAwesomeP, msgAmazingP, msgGreatP;
+  // The older praise's glow, by the size of the win. The game does not build these.
+  ParticleId bigWinBodyP = ParticleId::None, megaWinBodyP = ParticleId::None;
   // Loading star, and shines of the reward screens.
   ParticleId whiteStarP, shineCirclePS, starGollowP, myStarP, starCannonP, miniShinesP, starCloudP,
       yellowShinesP;

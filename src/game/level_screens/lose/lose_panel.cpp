@@ -145,6 +145,11 @@ void Level_Result_BoxLose::drawElementRow(Canvas& canvas, double row) const {
   }
 }
 
+void X_ButtonLose::create() {
+  CloseButton::create();
+  style.pressed.tint = kRed;
+}
+
 bool X_ButtonLose::accepts() const { return losePanelIsUncovered(world()); }
 
 void X_ButtonLose::activate() { instance_create<EndGameAsk>(); }

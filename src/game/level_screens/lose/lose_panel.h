@@ -58,6 +58,7 @@ class loseMessageDark final : public Actor {
 /// The lose panel's close button, which asks before it gives the level up.
 class X_ButtonLose final : public CloseButton {
  private:
+  void create() override;
   [[nodiscard]] bool accepts() const override;
   void activate() override;
 };

@@ -80,6 +80,11 @@ void retryButton::activate() {
   Saving(world());
 }
 
+void X_ButtonRetry::create() {
+  CloseButton::create();
+  style.pressed.tint = kRed;
+}
+
 bool X_ButtonRetry::accepts() const { return panelTakesPresses(world()); }
 
 }  // namespace pb

@@ -35,6 +35,7 @@ class retryButton final : public Button {
 /// The retry panel's close button, which leaves for the map.
 class X_ButtonRetry final : public CloseButton {
  private:
+  void create() override;
   [[nodiscard]] bool accepts() const override;
 };
 

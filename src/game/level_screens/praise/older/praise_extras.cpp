@@ -11,7 +11,12 @@ void LickerOLD::create() {
   moveTo({360, 670});
   emit(Layer::PlaySystemQ, fx().lickerYellowScreenP, {});
   playEffect(snd_casinoLicker);
+  glowTimer.set(2);
   endTimer.set(30);
+}
+
+void LickerOLD::glow() {
+  emit(Layer::PlaySystemQ, MSG == 2 ? fx().megaWinBodyP : fx().bigWinBodyP, position());
 }
 
 void LickerOLD::end() {

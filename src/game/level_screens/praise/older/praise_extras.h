@@ -7,10 +7,15 @@ namespace pb {
 
 /// The older praise: a flash and a fanfare, with no word.
 class LickerOLD final : public BoardActor {
+ public:
+  int MSG = 1;  ///< 1 a big win, 2 a mega win.
+
  private:
   void create() override;
+  void glow();
   void end();
 
+  Alarm glowTimer{*this, 0, &LickerOLD::glow};
   Alarm endTimer{*this, 1, &LickerOLD::end};
 };
 
