@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/level/pieces/donut.h"
+#include "game/level_screens/menu/how_to_play.h"
 #include "game/level_screens/tutorials/level_tutorials.h"
 #include "game/level_screens/tutorials/power_up_tutorial.h"
 #include "game/play/power_ups/buttons.h"
@@ -42,6 +43,34 @@ TEST(LevelTutorials, EachOfTheFirstLevelsIsHeldUntilItsTutorialHasGone) {
     EXPECT_EQ(game.turn().State, TurnState::Wait);
     EXPECT_FALSE(game.has<BobbingArrow>());
   }
+}
+
+// A press lands in every step of a level's opening in turn, and the first turn's end falls in one of them.
+TEST(LevelTutorials, NoTapReachesTheBoardWhileOneIsUp) {
+  for (int pressAt = 4; pressAt < 44; ++pressAt) {
+    TestLevel game;
+    game.enterLevel(2);
+    game.step(pressAt);
+    const Vec2 info = game.the<infoButton>().bounds().centre();
+    game.press(info);
+    game.release(info);
+    ASSERT_FALSE(game.has<infoTem>()) << "pressed at step " << pressAt;
+    ASSERT_TRUE(game.has<LevelTutorial>());
+    ASSERT_EQ(game.turn().State, TurnState::Busy);
+  }
+}
+
+TEST(LevelTutorials, OneThatGoesLeavesTheBoardToAWindowThatOpenedSince) {
+  TestLevel game;
+  game.enterLevel(2);
+  game.step(30);
+  game.world().create<infoTem>();
+  dismissTutorial(game);
+  EXPECT_EQ(game.turn().State, TurnState::Info);
+  game.stepUntil([&] { return game.has<infoTemButton>() && game.the<infoTemButton>().visible; }, 100);
+  game.tap<infoTemButton>();
+  game.stepUntil([&] { return !game.has<infoTem>(); }, 100);
+  EXPECT_EQ(game.turn().State, TurnState::Wait);
 }
 
 TEST(LevelTutorials, TheSpinTutorialIsForNewPlayersAndTheGoldAndBetTutorialsForEveryVisit) {

@@ -42,7 +42,8 @@ class TurnMachine : public BoardActor, public TurnPace {
   void applyGravity();
   /// Opens a lost level again, once the moves bought for it are all there.
   void reopen();
-  /// A level's tutorial has gone: the player gets the board, unless the opening still needs it.
+  /// A level's tutorial has gone: the player gets the board, unless the opening still needs it or a window
+  /// has taken it since.
   void resumeAfterTutorial();
   /// Once in a visit at most.
   void startStreakBonusIfDue();
@@ -138,6 +139,8 @@ class TurnMachine : public BoardActor, public TurnPace {
   void endTurnOnceStill();
 
   // win_or_loss.cpp
+  /// The player's turn: "Wait", unless a level's tutorial holds the board, which then hands it over as it goes.
+  void handOverBoard();
   [[nodiscard]] bool goalIsLeft() const;
   void declareWin();
   void lose();

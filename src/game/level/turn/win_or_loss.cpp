@@ -59,14 +59,19 @@ void TurnMachine::playOn() {
   }
   scr_finalSpawnerResetState();
   if (auto* bot = find<autoBot>()) bot->wake();
-  State = TurnState::Wait;
+  handOverBoard();
   if (std::exchange(IAmHoldingATutorial, false)) links::showGoalsHint(world());
 }
 
 void TurnMachine::reopen() {
   foundAState = false;
-  State = TurnState::Wait;
+  handOverBoard();
   MegaState = LevelOutcome::Playing;
+}
+
+// Were it "Wait" until the tutorial's next step took the board again, a tap in between would act under it.
+void TurnMachine::handOverBoard() {
+  State = links::levelTutorialIsOpen(world()) ? TurnState::Busy : TurnState::Wait;
 }
 
 void TurnMachine::scr_finalSpawnMoney() {

@@ -16,9 +16,9 @@ void LevelTutorial::open(Vec2 centre, const Darkness& darkness, Lesson taught) {
 
 void LevelTutorial::holdBoard() const { turnOf(world()).State = TurnState::Busy; }
 
-// The level opens underneath and ends its first turn in "Wait", so the board is taken anew in every step.
+// The level opens underneath, and whatever hands the player the board while this is up loses it again here.
 void LevelTutorial::step() {
-  holdBoard();
+  if (turnOf(world()).isWaiting()) holdBoard();
   TutorialWindow::step();
 }
 
