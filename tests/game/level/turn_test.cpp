@@ -115,6 +115,21 @@ TEST(Turn, AGoalMetBeforeTheSecondLookStillWins) {
   EXPECT_EQ(game.stepUntilTurn(TurnState::Won), 45);
 }
 
+// The test build's key that sets the moves to one may do so while the loss waits for its second look.
+TEST(Turn, MovesThatCameBeforeTheSecondLookPlayOn) {
+  TestLevel game(kStillBoard);
+  game.level().Moves = 0;
+  game.settle();
+  ASSERT_EQ(game.turn().MegaState, LevelOutcome::Lost);
+  game.level().Moves = 1;
+  EXPECT_EQ(game.stepUntilTurn(TurnState::Wait), 45);
+  EXPECT_EQ(game.turn().MegaState, LevelOutcome::Playing);
+
+  game.level().Moves = 0;
+  game.settle();
+  EXPECT_TRUE(game.turn().foundAState);
+}
+
 /// Level 20 with donuts at a long streak: more are owed than the top rows can take at once.
 void enterCrowdedDonutLevel(TestLevel& game) {
   game.controller().LevelTypeQuickSave = LevelKind::Donut;

@@ -70,7 +70,8 @@ void TurnMachine::startStreakBonusIfDue() {
 
 void TurnMachine::resumeAfterTutorial() {
   if (std::exchange(waitsForTutorial, false)) return startOpeningShow();
-  // Any other state is a window's, which hands the board back itself, or the opening's, which goes on to "Wait".
+  // Any other state is a window's, which hands the board back itself, or the opening's, which goes on to
+  // "Wait".
   if (State != TurnState::Busy) return;
   State = boostersHeld.empty() ? TurnState::Wait : TurnState::IAPsGive;
 }

@@ -139,7 +139,8 @@ class TurnMachine : public BoardActor, public TurnPace {
   void endTurnOnceStill();
 
   // win_or_loss.cpp
-  /// The player's turn: "Wait", unless a level's tutorial holds the board, which then hands it over as it goes.
+  /// The player's turn: "Wait", unless a level's tutorial holds the board, which then hands it over as it
+  /// goes.
   void handOverBoard();
   [[nodiscard]] bool goalIsLeft() const;
   void declareWin();

@@ -59,6 +59,8 @@ void TurnMachine::playOn() {
   }
   scr_finalSpawnerResetState();
   if (auto* bot = find<autoBot>()) bot->wake();
+  // A loss that its second look finds with moves to spare was never declared, and a settle must go on again.
+  if (MegaState == LevelOutcome::Lost) MegaState = LevelOutcome::Playing;
   handOverBoard();
   if (std::exchange(IAmHoldingATutorial, false)) links::showGoalsHint(world());
 }
