@@ -60,6 +60,27 @@ TEST(LevelTutorials, NoTapReachesTheBoardWhileOneIsUp) {
   }
 }
 
+// The tutorial may go before the opening has placed the boosters brought in, or in the steps before its first
+// turn ends; either hands the player the board, and a window opened with it keeps it.
+TEST(LevelTutorials, OneThatGoesBeforeTheOpeningHasEndedLeavesTheBoardToIt) {
+  for (int okAt = 18; okAt < 50; ++okAt) {
+    TestLevel game;
+    game.controller().Booster1_Activated = true;
+    game.enterLevel(2);
+    game.step(okAt);
+    game.tap<OkButton>();
+    for (int step = 0; step < 60; ++step) {
+      if (game.has<infoTem>()) {
+        ASSERT_EQ(game.turn().State, TurnState::Info) << "Ok at step " << okAt;
+        game.step();
+      } else {
+        game.tap<infoButton>();
+      }
+    }
+    ASSERT_TRUE(game.has<infoTem>()) << "Ok at step " << okAt;
+  }
+}
+
 TEST(LevelTutorials, OneThatGoesLeavesTheBoardToAWindowThatOpenedSince) {
   TestLevel game;
   game.enterLevel(2);

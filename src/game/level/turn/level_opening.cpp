@@ -73,7 +73,9 @@ void TurnMachine::resumeAfterTutorial() {
   // Any other state is a window's, which hands the board back itself, or the opening's, which goes on to
   // "Wait".
   if (State != TurnState::Busy) return;
-  State = boostersHeld.empty() ? TurnState::Wait : TurnState::IAPsGive;
+  // Until its first turn has ended, the opening hands the board over itself.
+  const bool openingGoesOn = !boostersHeld.empty() || turnEndTimer.pending();
+  State = openingGoesOn ? TurnState::IAPsGive : TurnState::Wait;
 }
 
 }  // namespace pb
