@@ -4,6 +4,7 @@
 #include "game/level/board/board_text.h"
 #include "game/level/level.h"
 #include "game/level/turn/turn_machine.h"
+#include "game/map/chapters/chapter_label.h"
 #include "game/map/screen/map_screen.h"
 #include "game/play/slot/reel.h"
 #include "game/state/controller.h"
@@ -84,6 +85,7 @@ constexpr Member kMembers[] = {
     {"board", from<LevelBase, boardText>},
     {"map", screenState<Tazzo>},
     {"tower", screenState<Tazzo2>},
+    {"chapter", from<chapterShow, [](const chapterShow& label) { return label.CurrentChapter; }>},
     {"reels", reelFaces},
     {"saved", savedValues},
     {"count", countByType},

@@ -25,6 +25,19 @@ TEST(Turn, ALevelOpensInTenStepsAndAPlainSettleTakesTwentySeven) {
   EXPECT_EQ(game.settle(), 32);
 }
 
+TEST(Turn, TouchingGroupsWaitForAHitAndTheSettleAfterItPopsEveryOne) {
+  const Rows board{"0000", "1221", "2112", "1111"};  // Four red, and six green at the bottom.
+  TestLevel game(board);
+  game.step(300);
+  EXPECT_EQ(game.rows(), board);
+  EXPECT_EQ(game.level().ColorGoal1Count, 70);
+
+  hitCell(game.world(), {.column = 0, .row = 1}, HitChannel::Pop, CandyColour::Green);
+  game.settle();
+  EXPECT_LE(game.level().ColorGoal1Count, 70 - 4);
+  EXPECT_LE(game.level().ColorGoal2Count, 70 - 1 - 6);
+}
+
 TEST(Turn, ItDoesNotEndWhileAResumeIsStillDue) {
   TestLevel game(kStillBoard);
   game.turn().resumeIn(1);

@@ -41,21 +41,56 @@ TEST_F(LevelRow, OpensOnTheCurrentLevelAndColoursEachBox) {
   EXPECT_FALSE(game.has<chapterShowArrow>());
 }
 
-TEST_F(LevelRow, AtAMultipleOfFiveItLooksAheadAndTheArrowsStopAtBothEnds) {
-  arriveAt(5);
-  EXPECT_EQ(box(6).x, 360);
-  EXPECT_EQ(player().idd, 5);
-  EXPECT_EQ(game.the<chapterShow>().levelsPassed(), 0);
+struct EntryChapter {
+  int lv_passed;
+  int chapter;
+  int levelsPassed;
+  bool arrows;
+};
+
+TEST_F(LevelRow, OpensOnTheChapterThatHoldsTheLevelToPlay) {
+  for (const EntryChapter entry : {EntryChapter{1, 1, 0, false},
+                                   {4, 1, 3, false},
+                                   {5, 1, 4, false},
+                                   {6, 2, 0, true},
+                                   {10, 2, 4, true},
+                                   {11, 3, 0, true}}) {
+    SCOPED_TRACE(entry.lv_passed);
+    arriveAt(entry.lv_passed);
+    EXPECT_EQ(chapter(), entry.chapter);
+    EXPECT_EQ(box(entry.lv_passed).x, 360);
+    EXPECT_EQ(box(entry.lv_passed).BoxColor, BoxState::Current);
+    EXPECT_EQ(player().idd, entry.lv_passed);
+    EXPECT_EQ(game.the<chapterShow>().levelsPassed(), entry.levelsPassed);
+    EXPECT_EQ(game.count<chapterShowArrow>(), entry.arrows ? 2 : 0);
+  }
+}
+
+TEST_F(LevelRow, TheArrowsTurnOnlyToChaptersWithALevelToPlay) {
+  arriveAt(10);
   turnChapter(kNextArrow);
-  EXPECT_EQ(chapter(), 2);
+  EXPECT_EQ(chapter(), 2) << "the next chapter is all locked";
 
   turnChapter(kPreviousArrow);
   turnChapter(kPreviousArrow);
   EXPECT_EQ(chapter(), 1);
-  EXPECT_EQ(box(5).x, 360);
+  EXPECT_EQ(box(5).x, 270);
+  EXPECT_EQ(player().idd, 10);
+  EXPECT_EQ(game.the<chapterShow>().levelsPassed(), 5);
   EXPECT_EQ(game.count<tazzoLvBox>(), 5);
+
   turnChapter(kNextArrow);
   EXPECT_EQ(chapter(), 2);
+  EXPECT_EQ(box(10).x, 360);
+  EXPECT_EQ(player().idd, 10);
+}
+
+TEST(ChapterOf, CountsFiveLevelsAChapterUpToTheLast) {
+  EXPECT_EQ(chapterOf(1), 1);
+  EXPECT_EQ(chapterOf(5), 1);
+  EXPECT_EQ(chapterOf(6), 2);
+  EXPECT_EQ(chapterOf(kLevelsPerChapter * Controller::totalChapters), Controller::totalChapters);
+  EXPECT_EQ(chapterOf(kHighestLevel), Controller::totalChapters);
 }
 
 TEST_F(LevelRow, DraggingSelectsAnUnlockedBoxInTheMiddle) {

@@ -1,5 +1,6 @@
 #include "game/map/queue/popup_queue.h"
 
+#include "art/ui.h"
 #include "game/map/level_button/level_button.h"
 #include "game/map/level_popup/level_popup.h"
 #include "game/map/map_fixture.h"
@@ -151,6 +152,19 @@ TEST_F(PopUpQueue, TheSharedCloseButtonClosesTwinWindows) {
   game.tap<X_ButtonPop>();
   stepsUntilFree();
   EXPECT_FALSE(game.has<PiggyBankTutorialTem>());
+}
+
+TEST_F(PopUpQueue, ThePiggyBankLessonShowsItsPriceLockedAndTakesNothing) {
+  const auto locked = [this] {
+    return std::ranges::count(game.draw(), spr_lock.firstImage, &Quad::image) > 0;
+  };
+  arriveAt(8);
+  game.world().create<PiggyBankTutorialTem>();
+  tapOnceShown<PiggyBankTutorialButton>();
+  EXPECT_TRUE(locked());
+  EXPECT_FALSE(game.the<PiggyBankTutorialTem>().isClosing());
+  EXPECT_EQ(game.timesPlayed(snd_Deny), 1);
+  EXPECT_EQ(player().PiggyBankDiamonds, 5);
 }
 
 TEST_F(PopUpQueue, AfterTheTowerIntroductionOnlyTheTowerButtonActs) {

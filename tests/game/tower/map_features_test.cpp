@@ -1,3 +1,7 @@
+#include <set>
+#include <tuple>
+
+#include "art/tower.h"
 #include "game/map/map_fixture.h"
 #include "game/tower/charm/charm.h"
 #include "game/tower/charm/charm_reward.h"
@@ -113,6 +117,43 @@ TEST_F(MapFeatures, ACostumeIsChosenAtThePressAndWrittenByTheNextSave) {
   Saving(game.world());
   game.step();
   EXPECT_EQ(game.onDisk().CurrentCostume, 9);
+}
+
+/// Where the quads that `after` adds to `before` lie, leaving out those of one picture.
+Rect addedQuadsBesides(const DrawList& before, const DrawList& after, ImageIndex besides) {
+  const auto key = [](const Quad& quad) {
+    return std::tuple{quad.image, quad.corners[0].x, quad.corners[0].y, quad.corners[2].x, quad.corners[2].y};
+  };
+  std::multiset<decltype(key(Quad{}))> old;
+  for (const Quad& quad : before) old.insert(key(quad));
+  Rect added{1e9, 1e9, -1e9, -1e9};
+  for (const Quad& quad : after) {
+    if (const auto found = old.find(key(quad)); found != old.end()) {
+      old.erase(found);
+    } else if (quad.image != besides) {
+      added = {std::min<double>(added.left, quad.corners[0].x),
+               std::min<double>(added.top, quad.corners[0].y),
+               std::max<double>(added.right, quad.corners[2].x),
+               std::max<double>(added.bottom, quad.corners[2].y)};
+    }
+  }
+  return added;
+}
+
+TEST_F(MapFeatures, TheChosenMarkSitsInTheGapBetweenTheRows) {
+  constexpr double kChosenRim = 4;  // The green frame of a chosen card stands this far beyond its mask.
+  reach(3);
+  game.enter(Room::CostumeRoom);
+  game.step(3);
+  const DrawList none = game.draw();
+  game.tap(Vec2{360, 780});
+  const Rect label = addedQuadsBesides(none, game.draw(), spr_costumeCard.firstImage + 1);
+  std::vector<Rect> cards;
+  for (const costumeCard& card : game.world().all<costumeCard>()) cards.push_back(card.bounds());
+  ASSERT_GT(label.width(), 0) << "no mark was drawn";
+  EXPECT_GT(label.top, cards[4].bottom + kChosenRim);
+  EXPECT_LT(label.bottom, cards[7].top);
+  EXPECT_LT(label.width(), cards[4].width());
 }
 
 }  // namespace

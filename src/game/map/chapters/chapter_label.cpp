@@ -16,10 +16,15 @@ constexpr double kArrowOffset = 240;
 
 }  // namespace
 
+int chapterOf(int level) {
+  return std::clamp((level - 1) / kLevelsPerChapter + 1, 1, Controller::totalChapters);
+}
+
 void chapterShow::create() {
   depth = Depth::kScreenControls;
   moveTo(MapLayout::kChapterLabel);
-  if (controller().lv_passed < kLevelsPerChapter) return;
+  // Only once a second chapter has a level to play is there anywhere to turn to.
+  if (chapterOf(controller().lv_passed) == 1) return;
   instance_create<chapterShowArrow>({x - kArrowOffset, y}, chapterShowArrow::Way::Previous);
   instance_create<chapterShowArrow>({x + kArrowOffset, y}, chapterShowArrow::Way::Next);
 }
@@ -49,7 +54,7 @@ void chapterShowArrow::create() {
 bool chapterShowArrow::enabled() const {
   const int chapter = chapterShown(world());
   if (idd == Way::Previous) return chapter > 1;
-  return controller().lv_passed >= kLevelsPerChapter * chapter && chapter < Controller::totalChapters;
+  return chapter < chapterOf(controller().lv_passed);
 }
 
 bool chapterShowArrow::accepts() const { return enabled() && screenWaits(world()); }

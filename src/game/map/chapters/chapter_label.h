@@ -6,6 +6,9 @@ namespace pb {
 
 inline constexpr int kLevelsPerChapter = 5;
 
+/// The chapter that holds a level, from 1; a level past the last chapter's end is shown with the last.
+[[nodiscard]] int chapterOf(int level);
+
 /// The label over the level boxes: which chapter they show, and how much of it is passed.
 class chapterShow final : public Actor {
  public:

@@ -69,10 +69,7 @@ void Tazzo::roomStart() {
 
 void Tazzo::refreshGold() { rewardText = controller().Money.text(); }
 
-void Tazzo::showEntryChapter() {
-  // At a multiple of five this looks ahead to the chapter that the next win opens.
-  find<chapterShow>()->CurrentChapter = controller().lv_passed / kLevelsPerChapter + 1;
-}
+void Tazzo::showEntryChapter() { find<chapterShow>()->CurrentChapter = chapterOf(controller().lv_passed); }
 
 void Tazzo::checkLevelUp() {
   if (exists<XpParticles>()) return;

@@ -6,8 +6,10 @@
 #include "game/map/layout.h"
 #include "game/map/queue/popup_queue.h"
 #include "game/map/screen/screen.h"
+#include "game/map/shop/offer_grants.h"
 #include "game/state/text.h"
 #include "game/tower/tower_buttons.h"
+#include "game/ui/chrome.h"
 #include "sounds.h"
 
 namespace pb {
@@ -109,7 +111,17 @@ void PiggyBankTutorialTem::drawContent(Canvas& canvas) const {
 }
 
 void PiggyBankTutorialButton::create() {
-  setUp({.picture = spr_buttonGrey, .size = {280, 96}, .label = "Not yet", .hiddenFor = 2});
+  setUp({.picture = spr_buttonGrey, .size = {280, 96}, .label = std::string(kPriceLabel), .hiddenFor = 2});
+}
+
+void PiggyBankTutorialButton::drawFace(Canvas& canvas) const {
+  // The bank's own price under a lock: it cannot be taken here, and no word of it reads as a way out.
+  constexpr double kLockSize = 46;
+  const TextStyle text{.font = style.font};
+  const double width = measureText(style.label, text).x;
+  const Vec2 face = position() + Vec2{0, -5};
+  drawIcon(canvas, spr_lock, face - Vec2{width / 2 + 6, 0}, kLockSize);
+  draw_outline(canvas, face + Vec2{kLockSize / 2 + 6, 0}, style.label, text);
 }
 
 void PiggyBankTutorialButton::activate() { playEffect(snd_Deny); }

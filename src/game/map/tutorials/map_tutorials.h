@@ -71,11 +71,12 @@ class PiggyBankTutorialTem final : public MapTutorial {
   void drawContent(Canvas& canvas) const override;
 };
 
-/// The piggy bank's price label, which takes nothing yet.
+/// The piggy bank's price label, locked: nothing can be taken yet.
 class PiggyBankTutorialButton final : public Button {
  private:
   void create() override;
   void activate() override;
+  void drawFace(Canvas& canvas) const override;
 };
 
 /// Introduces the quests.
