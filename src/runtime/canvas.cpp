@@ -121,6 +121,17 @@ void Canvas::nineSlice(SpriteId picture, double border, const Rect& area, const 
   }
 }
 
+void Canvas::quad(SpriteId picture, const Rect& piece, const std::array<Vec2, 4>& corners, const Look& look) {
+  const std::uint8_t alpha = alphaOf(look);
+  if (!picture || alpha == 0) return;
+  const auto onScreen = [&](Vec2 corner) {
+    const Vec2 point = corner * zoom + shift;
+    return Quad::Corner{static_cast<float>(point.x), static_cast<float>(point.y)};
+  };
+  push(imageOf(*picture, look.frame), partOf(picture->bounds, piece),
+       {onScreen(corners[0]), onScreen(corners[1]), onScreen(corners[2]), onScreen(corners[3])}, look, alpha);
+}
+
 void Canvas::rect(const Rect& area, Colour colour, double alpha) {
   image(kSolidImage, {}, area, {}, {.tint = colour, .alpha = alpha});
 }
@@ -144,9 +155,8 @@ void Canvas::text(std::string_view text, Vec2 at, const TextStyle& style) {
 }
 
 void Canvas::image(ImageIndex index, Quad::Part part, const Rect& local, Vec2 at, const Look& look) {
-  const auto alpha = static_cast<std::uint8_t>(std::clamp(look.alpha, 0.0, 1.0) * opacity * 255 + 0.5);
+  const std::uint8_t alpha = alphaOf(look);
   if (alpha == 0) return;
-
   const Vec2 origin = at * zoom + shift;
   const Vec2 across = (look.angle == 0 ? Vec2{1, 0} : polar(1, look.angle)) * zoom;
   const Vec2 down{-across.y, across.x};
@@ -154,8 +164,18 @@ void Canvas::image(ImageIndex index, Quad::Part part, const Rect& local, Vec2 at
     const Vec2 point = origin + across * (x * look.scale.x) + down * (y * look.scale.y);
     return Quad::Corner{static_cast<float>(point.x), static_cast<float>(point.y)};
   };
-  const std::array corners{corner(local.left, local.top), corner(local.right, local.top),
-                           corner(local.right, local.bottom), corner(local.left, local.bottom)};
+  push(index, part,
+       {corner(local.left, local.top), corner(local.right, local.top), corner(local.right, local.bottom),
+        corner(local.left, local.bottom)},
+       look, alpha);
+}
+
+std::uint8_t Canvas::alphaOf(const Look& look) const {
+  return static_cast<std::uint8_t>(std::clamp(look.alpha, 0.0, 1.0) * opacity * 255 + 0.5);
+}
+
+void Canvas::push(ImageIndex index, Quad::Part part, const std::array<Quad::Corner, 4>& corners,
+                  const Look& look, std::uint8_t alpha) {
   const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
   const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
   if (left == right || top == bottom || !kScreen.overlaps({left, top, right, bottom})) return;

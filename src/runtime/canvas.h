@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <string_view>
 
@@ -52,6 +53,9 @@ class Canvas {
   /// Filling the area by stretching only what lies more than `border` inside the picture's edges. The look's
   /// scale applies to the border.
   void nineSlice(SpriteId picture, double border, const Rect& area, const Look& look = {});
+  /// Only `piece` (relative to the origin), stretched over four points: where its top left, top right, bottom
+  /// right and bottom left go. The look's scale and angle play no part.
+  void quad(SpriteId picture, const Rect& piece, const std::array<Vec2, 4>& corners, const Look& look = {});
   void rect(const Rect& area, Colour colour, double alpha = 1);
   /// Lines end at '\n'.
   void text(std::string_view text, Vec2 at, const TextStyle& style);
@@ -59,6 +63,10 @@ class Canvas {
  private:
   /// Draws `part` of an image over `local`, which is scaled and turned about `at`.
   void image(ImageIndex index, Quad::Part part, const Rect& local, Vec2 at, const Look& look);
+  [[nodiscard]] std::uint8_t alphaOf(const Look& look) const;
+  /// Corners on the screen; `alpha` is the look's, faded with the canvas.
+  void push(ImageIndex index, Quad::Part part, const std::array<Quad::Corner, 4>& corners, const Look& look,
+            std::uint8_t alpha);
 
   DrawList& list;
   Vec2 shift;

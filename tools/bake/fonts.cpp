@@ -1,5 +1,6 @@
 #include "bake/fonts.h"
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -33,7 +34,17 @@ std::filesystem::path fileOfFamily(const std::string& family) {
   return reinterpret_cast<const char*>(file);
 }
 
-Glyph bakeGlyph(const stbtt_fontinfo& face, char character, double scale, double baseline,
+/// In pixels: how far the full stop hangs below the digits. Some faces centre it on the line, where beside a
+/// number it reads as a comma, "1.13" as "1,13".
+double pointDrop(const stbtt_fontinfo& face, double scale) {
+  int point = 0, digit = 0;
+  stbtt_GetCodepointBox(&face, '.', nullptr, &point, nullptr, nullptr);
+  stbtt_GetCodepointBox(&face, '0', nullptr, &digit, nullptr, nullptr);
+  return std::max(0, digit - point) * scale;
+}
+
+/// `lift` raises the glyph by that many pixels.
+Glyph bakeGlyph(const stbtt_fontinfo& face, char character, double scale, double baseline, double lift,
                 std::vector<PackedImage>& images) {
   int advance = 0;
   stbtt_GetCodepointHMetrics(&face, character, &advance, nullptr);
@@ -52,8 +63,8 @@ Glyph bakeGlyph(const stbtt_fontinfo& face, char character, double scale, double
                          [](std::uint32_t alpha) { return alpha * 0x01010101; });
 
   glyph.image = static_cast<ImageIndex>(images.size());
-  glyph.bounds = {(left - kMargin) / kGlyphDensity, baseline + (top - kMargin) / kGlyphDensity,
-                  (right + kMargin) / kGlyphDensity, baseline + (bottom + kMargin) / kGlyphDensity};
+  glyph.bounds = {(left - kMargin) / kGlyphDensity, baseline - lift + (top - kMargin) / kGlyphDensity,
+                  (right + kMargin) / kGlyphDensity, baseline - lift + (bottom + kMargin) / kGlyphDensity};
   images.push_back(packImage(bitmap));
   return glyph;
 }
@@ -68,8 +79,9 @@ BakedFont bakeFont(const stbtt_fontinfo& face, const std::string& name, float em
   BakedFont font{name, std::round((ascent - descent + gap) * scale)};
   // Capitals and digits stand in the middle of the line, so that centred text looks centred on its plate.
   const double baseline = std::round((font.lineHeight + capitalHeight * scale) / 2);
+  const double drop = pointDrop(face, scale);
   for (char character = ' '; character <= '~'; ++character) {
-    font.glyphs.push_back(bakeGlyph(face, character, scale, baseline, images));
+    font.glyphs.push_back(bakeGlyph(face, character, scale, baseline, character == '.' ? drop : 0, images));
   }
   return font;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -13,15 +14,30 @@ namespace pb {
 inline constexpr Colour kInk = rgb(0x5a2a6e);
 inline constexpr Colour kGold = rgb(0xffd426);
 
+/// A hole left in the dark over what a window points at: the whole of `hole`, but for its rounded corners,
+/// stays clear, and around it the dark fades in over a soft edge.
+struct Spotlight {
+  /// How far from the hole the dark takes to fade in.
+  static constexpr double kSoftEdge = 20;
+
+  /// A round button, or a pill: the corners are as round as the hole allows.
+  [[nodiscard]] static constexpr Spotlight round(const Rect& hole) {
+    return {hole, std::min(hole.width(), hole.height()) / 2};
+  }
+
+  Rect hole;
+  double corner = 0;  ///< The radius of the corners.
+};
+
 /// How a window dims everything below it.
 struct Darkness {
   double black = 0;
   double vignette = 0;
-  std::optional<Rect> spotlight{};  ///< Left clear of the black.
+  std::optional<Spotlight> spotlight{};  ///< Left clear of the black.
 };
 
 /// As a spotlight, it spares a level's top bar.
-inline constexpr Rect kTopBarArea{-100, -100, kScreenWidth + 100, 116};
+inline constexpr Spotlight kTopBarArea{{-100, -100, kScreenWidth + 100, 116}};
 
 void darken(Canvas& canvas, const Darkness& darkness);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/effects/art_holder.h"
 #include "game/level/turn/first_action.h"
 #include "game/level_screens/gold/gold_counter.h"
 #include "game/level_screens/menu/level_menu.h"
@@ -103,6 +104,21 @@ TEST(ResultBox, PaysByLevelAndAttempts) {
     EXPECT_EQ(game.the<nextButton>().y, c.level >= 6 ? 1140 : 1090);
     EXPECT_FALSE(game.has<RateApp>());
   }
+}
+
+TEST(ResultBox, ItsFortyButterfliesRiseSmallEnoughToLeaveTheRewardsReadable) {
+  WonLevel game(16);
+  game.meetGoals();
+  game.shown<tazzoRewards>();
+  game.stepUntil([&] { return game.the<Level_Result_Box>().y == 65; });
+  game.step(5 + 40);
+  const ArtNIV& fx = game.the<ArtNIV>();
+  const std::vector<Vec2> butterflies = game.world().particles().positions(fx.ButterFly1);
+  EXPECT_EQ(butterflies.size(), 40U);
+  for (const Vec2 butterfly : butterflies) EXPECT_LT(butterfly.y, 767);
+  // At its oldest and largest, a butterfly is still well under the 80 pixels of a reward's icon.
+  const ParticleType& type = game.world().particles().type(fx.ButterFly1);
+  EXPECT_LE((type.size.max + type.size.increment * type.life.max) * type.picture->bounds.width(), 56);
 }
 
 TEST(ResultBox, CountsThreeStarWinsForTheQuestUntilItsWinsRunOut) {

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include "art/fonts.h"
 #include "game/state/text.h"
 #include "runtime/sprite_font.h"
 
@@ -80,6 +82,22 @@ TEST(Outline, ANumberIsWrittenAsItsDigits) {
   EXPECT_EQ(withCommas(1'234'567.5), "1,234,568");
   EXPECT_EQ(withCommas(-50'000), "-50,000");
   EXPECT_EQ(withCommas(999), "999");
+}
+
+const Glyph& glyphOf(const Font& font, char character) {
+  return *std::ranges::find(font.glyphs, character, &Glyph::character);
+}
+
+// "1.13 Million" and "975,293" share the screens: a point that hangs below the line reads as a comma.
+TEST(Outline, EveryFontSetsThePointOnTheLineOfTheDigitsAndHangsTheCommaBelowIt) {
+  for (const Font* font :
+       {&font18, &font21, &font25, &font28, &font32, &font37, &font45, &font60, &fontBanner}) {
+    const double line = glyphOf(*font, '0').bounds.bottom;
+    const double point = glyphOf(*font, '.').bounds.bottom;
+    // A glyph's box is rounded out to its baked pixels.
+    EXPECT_LE(point, line + 0.7) << font->name;
+    EXPECT_GT(glyphOf(*font, ',').bounds.bottom, point + 0.7) << font->name;
+  }
 }
 
 }  // namespace

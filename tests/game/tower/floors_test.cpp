@@ -1,3 +1,8 @@
+#include <cmath>
+#include <map>
+#include <string_view>
+
+#include "game/effects/art_holder.h"
 #include "game/map/map_fixture.h"
 #include "game/map/rewards/reward_notice.h"
 #include "game/state/rewards.h"
@@ -141,6 +146,25 @@ TEST_F(Floors, AGiftIsUsedUpOnlyByThePickWhichPaysOnce) {
   EXPECT_FALSE(saved.GiftOn[1]);
   EXPECT_EQ(stockOf(saved, prize), 1);
   EXPECT_FALSE(game.the<giftCard>().Uncovered);
+}
+
+TEST_F(Floors, APickedCardShinesTwiceAsOftenOnItsRightAndTopSidesAsOnItsLeftAndBottom) {
+  constexpr int kPicks = 60;
+  std::map<std::string_view, int> shines;
+  for (int pick = 0; pick < kPicks; ++pick) {
+    openWaitingGift();
+    pickCard();
+    const Vec2 card = game.the<giftCard>().position();
+    for (const Vec2 shine : game.world().particles().positions(game.the<ArtNIV>().ballShineP)) {
+      const Vec2 off = shine - card;
+      ASSERT_EQ(std::max(std::abs(off.x), std::abs(off.y)), 150) << "on the square around the card";
+      ++shines[off.x == -150 ? "left" : off.x == 150 ? "right" : off.y == -150 ? "top" : "bottom"];
+    }
+  }
+  ASSERT_EQ(shines["left"] + shines["right"] + shines["top"] + shines["bottom"], 20 * kPicks);
+  // A sixth, a third, a third and a sixth of 1200.
+  for (const auto& [side, expected] : {std::pair{"left", 200}, {"right", 400}, {"top", 400}, {"bottom", 200}})
+    EXPECT_NEAR(shines[side], expected, 45) << side;
 }
 
 TEST_F(Floors, TheCardChestEndsBySkipOrByAVideoThatDoublesThePrize) {

@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
+#include "game/ui/chrome.h"
 #include "game/ui/scroller.h"
 #include "game/ui/window.h"
 #include "support/test_game.h"
@@ -79,6 +84,75 @@ class Dialog final : public PopWindow {
   void onClosing() override { ++closes; }
   void drawPicture(Canvas&) const override {}
 };
+
+/// What a darkening leaves of one point: how many quads lie over it, and how far into the dark it is, from 0
+/// at the clear end of the soft edge to 1.
+struct Cover {
+  int quads = 0;
+  double dark = 0;
+};
+
+Cover coverAt(const DrawList& list, Vec2 point) {
+  // The soft edge's clear and dark ends.
+  float clear = 1, dark = 0;
+  for (const Quad& quad : list) {
+    if (quad.image == kSolidImage) continue;
+    clear = std::min(clear, quad.part.left);
+    dark = std::max(dark, quad.part.right);
+  }
+  Cover cover;
+  for (const Quad& quad : list) {
+    const std::array<double, 4> across{quad.part.left, quad.part.right, quad.part.right, quad.part.left};
+    for (const auto& [a, b, c] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+      const auto at = [&](int corner) { return Vec2{quad.corners[corner].x, quad.corners[corner].y}; };
+      const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+      const double area = cross(at(b) - at(a), at(c) - at(a));
+      if (std::abs(area) < 1e-9) continue;
+      const double wa = cross(at(b) - point, at(c) - point) / area;
+      const double wb = cross(at(c) - point, at(a) - point) / area;
+      const double wc = 1 - wa - wb;
+      if (wa <= 1e-9 || wb <= 1e-9 || wc <= 1e-9) continue;
+      ++cover.quads;
+      const double u = wa * across[a] + wb * across[b] + wc * across[c];
+      cover.dark = quad.image == kSolidImage ? 1 : std::clamp((u - clear) / (dark - clear), 0.0, 1.0);
+    }
+  }
+  return cover;
+}
+
+/// Below zero inside the rounded hole.
+double distanceOutside(const Spotlight& spot, Vec2 point) {
+  const Rect& hole = spot.hole;
+  const Vec2 centre = hole.centre();
+  const double dx = std::abs(point.x - centre.x) - (hole.width() / 2 - spot.corner);
+  const double dy = std::abs(point.y - centre.y) - (hole.height() / 2 - spot.corner);
+  return std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) + std::min(std::max(dx, dy), 0.0) - spot.corner;
+}
+
+TEST(Chrome, ASpotlightLightsItsRoundedHoleAndFadesIntoTheSameDarkOverItsSoftEdge) {
+  for (const Spotlight& spot : {Spotlight::round({81, 271, 233, 419}), Spotlight{{0, 0, 264, 109}, 30},
+                                Spotlight{{68, 401, 652, 582}}, kTopBarArea}) {
+    DrawList list;
+    Canvas canvas(list);
+    darken(canvas, {.black = 0.8, .spotlight = spot});
+    for (const Quad& quad : list) ASSERT_EQ(quad.alpha, 204);
+    int checked = 0;
+    // Off the lines on which the quads meet.
+    for (double y = 0.29; y < kScreenHeight; y += 7.31) {
+      for (double x = 0.53; x < kScreenWidth; x += 7.31) {
+        const double outside = distanceOutside(spot, {x, y});
+        if (std::abs(outside) < 0.5) continue;
+        const Cover cover = coverAt(list, {x, y});
+        ASSERT_EQ(cover.quads, outside < 0 ? 0 : 1) << spot.hole.left << " at " << x << ", " << y;
+        if (outside > 0) {
+          EXPECT_NEAR(cover.dark, std::min(outside / Spotlight::kSoftEdge, 1.0), 0.03) << x << ", " << y;
+        }
+        ++checked;
+      }
+    }
+    EXPECT_GT(checked, 17000);
+  }
+}
 
 struct Widgets : testing::Test {
   Widgets() { game.enterEmpty(Room::TowerRoom); }

@@ -27,7 +27,7 @@ void LevelTutorial::onGone() {
 }
 
 void ButterflySwarmTutorial::create() {
-  open({360, 590}, {.black = 0.8, .spotlight = Rect{211, 1141, 509, kScreenHeight}},
+  open({360, 590}, {.black = 0.8, .spotlight = Spotlight{{211, 1141, 509, kScreenHeight}, 56}},
        {"Spin to Play!", spr_spinLesson,
         "Each spin is one move. The reels\nfire at the candies for you. Reach\nthe goal before the moves run "
         "out!"});
@@ -37,7 +37,7 @@ void ButterflySwarmTutorial::create() {
 void ButterflySwarmTutorial::onOpened() { addOk<ButterflySwarmButton>(); }
 
 void CrushGoldTut::create() {
-  open({360, 660}, {.black = 0.65, .spotlight = Rect{0, 0, 264, 109}},
+  open({360, 660}, {.black = 0.65, .spotlight = Spotlight{{0, 0, 264, 109}, 30}},
        {"Win Gold!", spr_goldLesson,
         "Four or more of a colour pop when\nthey touch. Every candy that pops\nin a spin pays you gold!"});
   addArrow<CrushGoldArrow>({122, 190}, Pointing::Up);
@@ -46,7 +46,7 @@ void CrushGoldTut::create() {
 void CrushGoldTut::onOpened() { addOk<CrushGoldTutButton>(); }
 
 void BetTutorial::create() {
-  open({360, 600}, {.black = 0.8, .spotlight = Rect{11, 1161, 429, kScreenHeight}},
+  open({360, 600}, {.black = 0.8, .spotlight = Spotlight{{11, 1161, 429, kScreenHeight}, 40}},
        {"Place Your Bet!", spr_betLesson,
         "From now on a spin costs your bet.\nRaise it with + and every candy\npays more gold!"});
   addArrow<BetTutorialArrow>({220, 1084}, Pointing::Down);

@@ -32,7 +32,7 @@ void PassLvsTut::create() {
   present(kBelowSpotlight,
           {"Player Level", spr_passLevelsTutorial,
            "Pass levels to earn experience.\nFill the bar to level up\nand win a pile of gold!"});
-  spotlight<PassLvsArrow>({0, 143, 239, 224});
+  spotlight<PassLvsArrow>(Spotlight::round({0, 143, 239, 224}));
 }
 
 void PassLvsTut::onOpened() { addOk<PassLvsTutButton>(); }
@@ -67,7 +67,7 @@ void CherryTutorial::create() {
   MapTutorial::create();
   present(kBelowSpotlight, {"Cherries", spr_cherryTutorial,
                             "Win levels to collect cherries.\nTrade them for boxes\nwith boosters inside!"});
-  spotlight<CherryTutArrow>({496, 146, 720, 240});
+  spotlight<CherryTutArrow>(Spotlight::round({496, 146, 720, 240}));
 }
 
 void CherryTutorial::onOpened() { addOk<CherryTutorialButton>(); }
@@ -130,7 +130,7 @@ void QuestTut::create() {
   MapTutorial::create();
   present({360, 900}, {"Quests", spr_questTutorial,
                        "Complete quests as you play,\nthen claim boosters\nand cherries here!"});
-  spotlight<QuestTutArrow>({81, 271, 233, 419});
+  spotlight<QuestTutArrow>(Spotlight::round({81, 271, 233, 419}));
 }
 
 void QuestTut::onOpened() { addOk<QuestTutButton>(); }

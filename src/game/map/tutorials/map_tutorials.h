@@ -13,9 +13,9 @@ class MapTutorial : public TutorialWindow {
 
   /// Darkens all but one control, and points at it from below.
   template <class Arrow>
-  void spotlight(const Rect& hole) {
-    dark = {.black = dark.black, .spotlight = hole};
-    addArrow<Arrow>({hole.centre().x, hole.bottom + 72}, BobbingArrow::Pointing::Up);
+  void spotlight(const Spotlight& lit) {
+    dark = {.black = dark.black, .spotlight = lit};
+    addArrow<Arrow>({lit.hole.centre().x, lit.hole.bottom + 72}, BobbingArrow::Pointing::Up);
   }
 };
 

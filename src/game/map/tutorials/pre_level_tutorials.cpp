@@ -22,7 +22,7 @@ void boosterTutorial::pressAnywhere() {
 }
 
 void boosterTutorial::draw(Canvas& canvas) const {
-  darken(canvas, {.black = Alpha, .spotlight = Rect{68, 401, 652, 582}});
+  darken(canvas, {.black = Alpha, .spotlight = Spotlight{{68, 401, 652, 582}, 30}});
   // Clear of the pop-up's title ribbon, which ends at 248.
   drawPlumPanel(canvas, {50, 252, 670, 396});
   draw_outline(canvas, {360, 300}, "You can start the level with", {.font = font28});

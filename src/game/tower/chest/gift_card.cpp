@@ -1,5 +1,7 @@
 #include "game/tower/chest/gift_card.h"
 
+#include <array>
+
 #include "art/fonts.h"
 #include "art/tower.h"
 #include "game/state/rewards.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr int kDepth = -105;
 constexpr int kColumns = 3;
 constexpr double Recoil = 25;
+constexpr int kShines = 20;
+constexpr double kShineReach = 150;
 
 }  // namespace
 
@@ -48,12 +52,14 @@ void giftCard::release() {
   flash();
   playEffect(snd_cardTurn);
 
-  const Rect square = Rect::around(position(), 300, 300);
-  for (const Rect& edge : {Rect{square.left, square.top, square.right, square.top},
-                           {square.left, square.bottom, square.right, square.bottom},
-                           {square.left, square.top, square.left, square.bottom},
-                           {square.right, square.top, square.right, square.bottom}}) {
-    scatter(Layer::PlaySystemQ, fx().ballShineP, edge, 5);
+  // The ends of the draw come half as often, so the left and the bottom get half the shines of the others.
+  const Rect square = Rect::around(position(), 2 * kShineReach, 2 * kShineReach);
+  const std::array<Rect, 4> sides{Rect{square.left, square.top, square.left, square.bottom},
+                                  {square.right, square.top, square.right, square.bottom},
+                                  {square.left, square.top, square.right, square.top},
+                                  {square.left, square.bottom, square.right, square.bottom}};
+  for (int shine = 0; shine < kShines; ++shine) {
+    scatter(Layer::PlaySystemQ, fx().ballShineP, sides[fxRandom().halfWeight(3)]);
   }
   turnTimer.set(50);
   turnAllTimer.set(110);
