@@ -39,7 +39,7 @@ void ButterflySwarmTutorial::onOpened() { addOk<ButterflySwarmButton>(); }
 void CrushGoldTut::create() {
   open({360, 660}, {.black = 0.65, .spotlight = Spotlight{{0, 0, 264, 109}, 30}},
        {"Win Gold!", spr_goldLesson,
-        "Four or more of a colour pop when\nthey touch. Every candy that pops\nin a spin pays you gold!"});
+        "After a spin, four or more of a\ncolour that touch pop, and every\ncandy that pops pays you gold!"});
   addArrow<CrushGoldArrow>({122, 190}, Pointing::Up);
 }
 
