@@ -9,6 +9,7 @@
 #include "game/level_screens/praise/praise_banner.h"
 #include "game/map/screen/screen.h"
 #include "game/play/power_ups/buttons.h"
+#include "game/state/fade.h"
 #include "sounds.h"
 #include "support/level_screens.h"
 
@@ -37,6 +38,17 @@ TEST(LevelMenu, OpensOnlyWhileTheBoardWaitsAndClosesOnAPressOutsideItsColumn) {
   game.tap({590, 640});
   EXPECT_EQ(game.turn().State, TurnState::Wait);
   EXPECT_FALSE((game.world().exists<SoundSwitch, EndGameButton>()));
+}
+
+TEST(LevelMenu, AFreeQuitKeepsTheBoardUntilTheLevelHasGone) {
+  OpenLevel game;
+  game.tap<Menu>();
+  game.tap<EndGameButton>();
+  ASSERT_TRUE(game.has<Transicion>());
+  game.step(5);
+  game.tap<Menu>();
+  EXPECT_EQ(game.turn().State, TurnState::Menu);
+  EXPECT_FALSE(game.level().firstToutch);
 }
 
 TEST(LevelMenu, SwitchesAreSavedReportedAndHeardAtOnce) {

@@ -34,7 +34,9 @@ void Menu::step() { depth = isOpen() ? Depth::kMenu : Depth::kLevelControls - 1;
 bool Menu::isOpen() const { return turn().State == TurnState::Menu; }
 
 void Menu::release() {
-  if (!canTap || links::boardTutorialIsOpen(world()) || exists<Licker, Level_Result_BoxLose>()) return;
+  // A free quit keeps the menu open while the level fades out, so that nothing can be played meanwhile.
+  if (!canTap || links::boardTutorialIsOpen(world()) || exists<Licker, Level_Result_BoxLose, Transicion>())
+    return;
   if (isOpen() || turn().isWaiting()) toggle();
 }
 
