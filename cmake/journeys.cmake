@@ -9,6 +9,8 @@ endforeach()
 
 add_test(NAME drive.determinism COMMAND ${PROJECT_SOURCE_DIR}/tests/drive/determinism_test.sh
                                         $<TARGET_FILE:plumbreeze-drive>)
+add_test(NAME drive.unusable-folder COMMAND ${PROJECT_SOURCE_DIR}/tests/drive/unusable_folder_test.sh
+                                           $<TARGET_FILE:plumbreeze> $<TARGET_FILE:plumbreeze-drive>)
 
 add_executable(window-probe tests/window/probe.cpp)
 target_link_libraries(window-probe PRIVATE drive)

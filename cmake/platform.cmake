@@ -4,4 +4,4 @@ pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET sdl2 openal sndfil
 find_library(SIMPLEINI_LIBRARY simpleini REQUIRED)
 
 plumbreeze_library(platform src/platform)
-target_link_libraries(platform PUBLIC runtime assets PkgConfig::PLATFORM_LIBRARIES ${SIMPLEINI_LIBRARY})
+target_link_libraries(platform PUBLIC runtime assets PkgConfig::PLATFORM_LIBRARIES ${SIMPLEINI_LIBRARY} ${CMAKE_DL_LIBS})

@@ -5,6 +5,7 @@
 #include "art/scenes.h"
 #include "game/rooms/game.h"
 #include "platform/desktop_device.h"
+#include "platform/files.h"
 #include "platform/game_loop.h"
 #include "platform/ini_storage.h"
 #include "platform/openal_audio.h"
@@ -34,14 +35,16 @@ void declareOptions(CLI::App& app, Options& options) {
 }
 
 void play(const Options& options) {
+  // Before the window, which would only flash if the game cannot keep the player's progress.
+  const Profile profile = profilesByName().at(options.platform);
+  const std::filesystem::path folder =
+      options.dataFolder.empty() ? defaultDataFolder(profile) : options.dataFolder;
+  prepareDataFolder(folder);
+
   DesktopWindow window(SdlVideo::Output::Display, assetFolder());
   window.setIcon(spr_appIcon);
   OpenAlAudio audio(assetFolder() / "sounds", allSounds());
 
-  const Profile profile = profilesByName().at(options.platform);
-  const std::filesystem::path folder =
-      options.dataFolder.empty() ? defaultDataFolder(profile) : options.dataFolder;
-  std::filesystem::create_directories(folder);
   Files files;
   IniStorage storage(files, folder);
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/browser.h"
+#include "platform/files.h"
 
 namespace pb {
 
@@ -16,7 +17,9 @@ const std::map<std::string, Profile>& profilesByName() {
 
 std::filesystem::path defaultDataFolder(Profile profile) {
   const char* name = profile == Profile::Desktop ? "plumbreeze-test" : "plumbreeze";
-  return own(SDL_GetPrefPath(nullptr, name), "cannot create the data folder").get();
+  const SdlPointer<char> folder(SDL_GetPrefPath(nullptr, name));
+  if (!folder) throw UnusableFolder(std::string("the data folder cannot be used: ") + SDL_GetError());
+  return folder.get();
 }
 
 double DesktopDevice::now() const {

@@ -11,7 +11,8 @@ namespace pb {
 /// The values of the option --platform.
 [[nodiscard]] const std::map<std::string, Profile>& profilesByName();
 
-/// The test build loads nothing and saves everything, so it is kept away from the player's folder.
+/// The test build loads nothing and saves everything, so it is kept away from the player's folder. Made if it
+/// is missing; UnusableFolder says why not when it cannot be.
 [[nodiscard]] std::filesystem::path defaultDataFolder(Profile profile);
 
 /// A computer with a window, playing the part of a phone or of itself.

@@ -45,6 +45,25 @@ void Files::remove(const Path& file) {
   std::filesystem::remove(file, ignored);
 }
 
+void prepareDataFolder(const std::filesystem::path& folder) {
+  const auto unusable = [&](const std::string& reason) {
+    return UnusableFolder("the data folder " + folder.string() + " cannot be used: " + reason);
+  };
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  std::error_code ignored;
+  if (const auto found = std::filesystem::status(folder, ignored);
+      std::filesystem::exists(found) && !std::filesystem::is_directory(found)) {
+    throw unusable("it is a file, not a folder");
+  }
+  if (error == std::errc::not_a_directory) throw unusable("part of its path is a file");
+  if (error) throw unusable("it cannot be created (" + error.message() + ")");
+  // For the user that the game runs as, who is the one that will save.
+  if (::faccessat(AT_FDCWD, folder.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0) {
+    throw unusable("it cannot be written to");
+  }
+}
+
 bool Files::replace(const Path& file, std::string_view content) {
   // Named for the process, so that two running games cannot mix their drafts.
   const Path draft = file.string() + "." + std::to_string(::getpid()) + ".new";

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,15 @@ class Files {
   /// Wherever this is interrupted, the file keeps all of its old content or has all of the new.
   [[nodiscard]] bool replace(const Path& file, std::string_view content);
 };
+
+/// Why the game cannot keep its files in a folder, in words for the player.
+class UnusableFolder : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Makes the folder where the game keeps its files, if it is missing. Throws UnusableFolder unless the game
+/// can both read and write in it.
+void prepareDataFolder(const std::filesystem::path& folder);
 
 }  // namespace pb

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include "platform/sound_file.h"
 #include "platform/voice_pool.h"
@@ -26,6 +28,26 @@ constexpr float kMasterGain = 1.6F;
 /// The rising ladders have no top, and beyond an octave and a half they would only be shrill.
 constexpr double kHighestPitch = 3;
 constexpr double kLowestPitch = 0.25;
+
+/// ALSA's own signature. ALSA is OpenAL's library, not one that the game is built against.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound device OpenAL Soft, and ALSA under it, print ten lines of their own. Someone who asks
+/// OpenAL for its log (ALSOFT_LOGLEVEL) wants to hear both; otherwise the game says what matters in one line.
+void quietSoundLibraries() {
+  if (std::getenv("ALSOFT_LOGLEVEL")) return;
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  // OpenAL Soft opens ALSA by this name, and the handle is kept for as long as the process runs.
+  if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+      set(&ignoreAlsaError);
+    }
+  }
+}
 
 using DeviceHandle = std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)>;
 using ContextHandle = std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)>;
@@ -216,11 +238,14 @@ OpenAlAudio::OpenAlAudio(const std::filesystem::path& folder, std::span<const So
   Clips clips;
   for (const Sound* sound : sounds) clips[sound].path = findFile(folder, *sound);
 
+  quietSoundLibraries();
   DeviceHandle device(
       output == Output::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr),
       alcCloseDevice);
   if (ContextHandle context = createContext(device.get(), output)) {
     mixer = std::make_unique<Mixer>(std::move(device), std::move(context), std::move(clips));
+  } else {
+    std::cerr << "plumbreeze: there is no sound device to play on, so the game plays silent\n";
   }
 }
 

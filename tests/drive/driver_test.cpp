@@ -1,8 +1,13 @@
 #include "drive/driver.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "game/rooms/game.h"
+#include "game/state/room.h"
 
 namespace pb::drive {
 namespace {
@@ -90,6 +95,71 @@ TEST(DrivingTheGame, SetsOnlyWhatASavedGameCouldHold) {
   }
   for (const char* line : {"set Mony 1", "set Diamonds -1", "expect saved.Mony 1"}) {
     EXPECT_EQ(driver.execute(line)["ok"], false) << line;
+  }
+}
+
+struct Whereabouts {
+  std::string name;
+  std::string room;
+  std::function<void(HeadlessGame&)> reach;
+  std::vector<std::string_view> commands;
+};
+
+void PrintTo(const Whereabouts& whereabouts, std::ostream* out) { *out << whereabouts.name; }
+
+void stay(HeadlessGame&) {}
+
+template <RoomId room>
+void goTo(HeadlessGame& game) {
+  game.world().goTo(room);
+  game.step();
+}
+
+const Whereabouts kEveryRoom[] = {
+    {"FirstRoom", "Boot", stay},
+    {"Level", "Play", stay, {"until room Play", "step 10"}},
+    {"HandMadeLevel", "Play", stay, {"hand-made 17", "step 10"}},
+    {"Map", "Level_Choose", goTo<Room::Level_Choose>},
+    {"Tower", "TowerRoom", goTo<Room::TowerRoom>},
+    {"CostumeRoom", "CostumeRoom", goTo<Room::CostumeRoom>},
+};
+
+class CreatingAnything : public testing::TestWithParam<Whereabouts> {};
+
+/// Each in a process of its own, from the same start, so that one crash names one type.
+TEST_P(CreatingAnything, IsDoneOrRefusedButNeverCrashes) {
+  HeadlessGame game({}, startGame);
+  Driver driver(game, false);
+  GetParam().reach(game);
+  for (const std::string_view line : GetParam().commands) ASSERT_EQ(driver.execute(line)["ok"], true) << line;
+  ASSERT_EQ(driver.execute("state")["room"], GetParam().room);
+  const ObjectCatalogue catalogue = objectCatalogue();
+  std::vector<std::string> crashed;
+  for (const auto& [name, entry] : catalogue.entries()) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      const Json created = driver.execute("create " + std::string(name));
+      const bool answered = created["ok"] == true || !created.value("error", "").empty();
+      for (const char* line : {"step 120", "shot none.png", "step 60"}) driver.execute(line);
+      _exit(answered ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) crashed.emplace_back(name);
+  }
+  EXPECT_THAT(crashed, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoom, CreatingAnything, testing::ValuesIn(kEveryRoom),
+                         [](const auto& room) { return room.param.name; });
+
+TEST(DrivingTheGame, CreatesAPieceOnlyWhereALevelIsPlayed) {
+  HeadlessGame game({}, startGame);
+  Driver driver(game);
+  EXPECT_EQ(driver.execute("create newRed")["error"], "cannot create newRed here: no level is being played");
+  for (const char* line : {"expect count.newRed 0", "until room Play", "create newRed 100 300", "step 10"}) {
+    EXPECT_EQ(driver.execute(line)["ok"], true) << line;
   }
 }
 

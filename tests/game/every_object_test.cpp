@@ -76,7 +76,7 @@ class EveryObject : public testing::TestWithParam<std::string> {};
 TEST_P(EveryObject, RunsDrawnForFiveSecondsInARoomThatSuitsIt) {
   TestLevel game;
   enter(game, settingOf(GetParam()));
-  objectCatalogue().create(game.world(), GetParam(), kScreenCentre);
+  ASSERT_TRUE(objectCatalogue().create(game.world(), GetParam(), kScreenCentre));
   for (int step = 0; step < 300; ++step) {
     game.draw();
     game.step();

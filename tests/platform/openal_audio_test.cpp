@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "sounds.h"
 
@@ -82,6 +85,35 @@ TEST(OpenAlAudio, AMissingFileIsReportedAtStartUp) {
   static constexpr Sound kUnbaked{"snd_unbaked"};
   const std::array sounds{&kUnbaked};
   EXPECT_THROW(OpenAlAudio(bakedSounds(), sounds, OpenAlAudio::Output::Loopback), std::runtime_error);
+}
+
+/// OpenAL through ALSA to a device that no machine has, the user's log level as given.
+[[noreturn]] void openWithNoDevice(const char* logLevel) {
+  const std::filesystem::path config =
+      std::filesystem::temp_directory_path() / ("plumbreeze-test-" + std::to_string(getpid()) + ".conf");
+  std::ofstream(config) << "[alsa]\ndevice = plumbreeze-no-such-device\n";
+  setenv("ALSOFT_CONF", config.c_str(), 1);
+  setenv("ALSOFT_DRIVERS", "alsa", 1);
+  if (logLevel) {
+    setenv("ALSOFT_LOGLEVEL", logLevel, 1);
+  } else {
+    unsetenv("ALSOFT_LOGLEVEL");
+  }
+  const OpenAlAudio audio(bakedSounds(), allSounds());
+  std::filesystem::remove(config);
+  std::exit(0);
+}
+
+constexpr std::string_view kSilent =
+    "plumbreeze: there is no sound device to play on, so the game plays silent\n";
+
+// Each in a process of its own, which has not set up the sound libraries yet.
+TEST(OpenAlAudioDeathTest, WithNoDeviceSaysInOneLineThatTheGamePlaysSilent) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(openWithNoDevice(nullptr), testing::ExitedWithCode(0), "^" + std::string(kSilent) + "$");
+  // Whoever asks for the libraries' own log gets that too.
+  EXPECT_EXIT(openWithNoDevice("1"), testing::ExitedWithCode(0),
+              "ALSA lib .*plumbreeze-no-such-device\nAL lib: .*\n" + std::string(kSilent) + "$");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/ini_storage.h"
 #include "support/temporary_folder.h"
@@ -111,6 +112,50 @@ TEST_F(Saves, AMissingFileIsNotDamagedButAnUnreadableOneIs) {
 TEST_F(Saves, ConfigKeysMayStandInAnySection) {
   folder.write("config.ini", "a=https://example.org/?b=c#d\n[ads]\nunit=7\n");
   EXPECT_EQ(loadConfig(storage), (TextMap{{"a", "https://example.org/?b=c#d"}, {"unit", "7"}}));
+}
+
+/// Root may write in any folder, so a locked one is tried as nobody.
+class AsNobody {
+ public:
+  AsNobody() : wasRoot(geteuid() == 0) {
+    if (wasRoot && seteuid(kNobody) != 0) throw std::runtime_error("cannot become nobody");
+  }
+  ~AsNobody() {
+    if (wasRoot && seteuid(0) != 0) std::abort();
+  }
+  AsNobody(const AsNobody&) = delete;
+  AsNobody& operator=(const AsNobody&) = delete;
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  bool wasRoot;
+};
+
+TEST(DataFolder, IsMadeWhenMissingAndRefusedInPlainWordsWhenItCannotBeUsed) {
+  const TemporaryFolder folder;
+  const auto why = [&](const std::string& name) -> std::string {
+    try {
+      prepareDataFolder(folder.path / name);
+      return "";
+    } catch (const UnusableFolder& refusal) {
+      return refusal.what();
+    }
+  };
+  EXPECT_EQ(why("new/and/deep"), "");
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path / "new/and/deep"));
+
+  folder.write("file", "");
+  EXPECT_THAT(why("file"), testing::EndsWith("/file cannot be used: it is a file, not a folder"));
+  EXPECT_THAT(why("file/saves"), testing::EndsWith("/file/saves cannot be used: part of its path is a file"));
+
+  std::filesystem::permissions(folder.path, std::filesystem::perms::all);
+  create_directory(folder.path / "locked");
+  std::filesystem::permissions(folder.path / "locked",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                   std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  const AsNobody nobody;
+  EXPECT_THAT(why("locked"), testing::EndsWith("/locked cannot be used: it cannot be written to"));
+  EXPECT_THAT(why("locked/saves"), testing::HasSubstr("/locked/saves cannot be used: it cannot be created"));
 }
 
 }  // namespace

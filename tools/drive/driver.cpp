@@ -202,7 +202,11 @@ void Driver::handMade(Arguments& arguments) {
 void Driver::create(Arguments& arguments) {
   const std::string type = arguments.word();
   const Vec2 at = arguments.empty() ? kScreenCentre : arguments.point();
-  if (!objectCatalogue().create(game.world(), type, at)) throw Refusal("no object type is named " + type);
+  const ObjectCatalogue catalogue = objectCatalogue();
+  if (const std::string_view missing = catalogue.missingIn(game.world(), type); !missing.empty()) {
+    throw Refusal("cannot create " + type + " here: " + std::string(missing));
+  }
+  if (!catalogue.create(game.world(), type, at)) throw Refusal("no object type is named " + type);
 }
 
 void Driver::set(Arguments& arguments) {

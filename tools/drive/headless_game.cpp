@@ -18,8 +18,13 @@ class DataFolder {
  public:
   explicit DataFolder(const Options& options) : path(options.dataFolder), temporary(path.empty()) {
     if (temporary) {
-      std::string name = fs::temp_directory_path() / "plumbreeze-XXXXXX";
-      if (!mkdtemp(name.data())) throw std::runtime_error("cannot create a temporary folder");
+      std::error_code error;
+      const fs::path below = fs::temp_directory_path(error);
+      std::string name = below / "plumbreeze-XXXXXX";
+      if (error || !mkdtemp(name.data())) {
+        throw UnusableFolder("the data folder cannot be used: no temporary one can be made" +
+                             (below.empty() ? "" : " in " + below.string()));
+      }
       path = name;
     }
     fs::create_directories(path);

@@ -6,6 +6,7 @@
 #include "drive/driver.h"
 #include "game/rooms/game.h"
 #include "platform/desktop_device.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ std::string answerLine(Json answer) {
 }
 
 int play(const Invocation& invocation) {
+  // Here and not in HeadlessGame, which the soak trials also run in a folder that is locked on purpose.
+  if (!invocation.options.dataFolder.empty()) prepareDataFolder(invocation.options.dataFolder);
   HeadlessGame game(invocation.options, startGame);
   Driver driver(game, invocation.pictures);
   const bool fromFile = !invocation.journey.empty();
@@ -92,6 +95,10 @@ int main(int argc, char** argv) {
     return play(invocation);
   } catch (const CLI::Success& request) {
     return app.exit(request);
+  } catch (const UnusableFolder& problem) {
+    // As the game says it, and before any command has been read.
+    std::cerr << "plumbreeze-drive: " << problem.what() << '\n';
+    return 1;
   } catch (const std::exception& problem) {
     std::cerr << "plumbreeze-drive: " << problem.what() << '\n';
     return 2;

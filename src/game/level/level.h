@@ -12,6 +12,9 @@ namespace pb {
 /// else in the room is made by it.
 class LevelBase : public BoardActor, public Board, public Goals {
  public:
+  /// A level brings its turn machine, and can be made in any room.
+  [[nodiscard]] static std::string_view missingIn(World&) { return {}; }
+
   /// Brings the top bar's numbers up to date.
   void refreshGoals();
   /// One move at once and `more` after it, one by one. With the last a lost level is open again.

@@ -9,4 +9,8 @@ LevelBase& levelOf(World& world) { return *world.find<LevelBase>(); }
 
 TurnMachine& turnOf(World& world) { return *world.find<TurnMachine>(); }
 
+std::string_view levelMissingIn(World& world) {
+  return world.exists<LevelBase>() && world.exists<TurnMachine>() ? "" : "no level is being played";
+}
+
 }  // namespace pb

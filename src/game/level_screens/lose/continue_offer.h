@@ -10,7 +10,7 @@ class blockPar;
 
 /// The lose panel's five more moves for diamonds. Each purchase in a level makes the next dearer, and adds a
 /// booster to it.
-class BuyExtraMoves final : public Button {
+class BuyExtraMoves final : public Button, public NeedsLevel {
  public:
   int price = 9;
   bool SaleId = false;  ///< Marked down, because the player is short of the full price.

@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "game/level/board/board_actor.h"
 #include "game/ui/window.h"
 
 namespace pb {
 
 /// "Out of moves": the banner that rises through a red flash and gives way to the lose panel.
-class losingMessage final : public Actor {
+class losingMessage final : public Actor, public NeedsLevel {
  private:
   void create() override;
   void step() override;
@@ -22,7 +23,7 @@ class losingMessage final : public Actor {
 
 /// Shows what was left of a lost level's goals, and offers the ways to play on. `close` removes it with all
 /// that it opened.
-class Level_Result_BoxLose final : public Window {
+class Level_Result_BoxLose final : public Window, public NeedsLevel {
  public:
   /// A picture of the panel's row, with the number beside it.
   struct Element {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/level/board/board_actor.h"
 #include "game/ui/window.h"
 
 namespace pb {
 
 /// Comes when a level has been given up: start it again, with boosters or without, or leave for the map.
-class LevelRetry final : public Window {
+class LevelRetry final : public Window, public NeedsLevel {
  public:
   /// Whether a press on one of its exits counts: none has been used, and no offer or shop lies over it.
   [[nodiscard]] bool takesPresses() const;

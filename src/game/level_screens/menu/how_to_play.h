@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/level/board/board_actor.h"
 #include "game/ui/window.h"
 
 namespace pb {
@@ -13,7 +14,7 @@ class infoButton final : public Button {
 };
 
 /// The how-to-play pop-up: the whole game in one picture.
-class infoTem final : public PopWindow {
+class infoTem final : public PopWindow, public NeedsLevel {
  private:
   void create() override;
   void onOpened() override;

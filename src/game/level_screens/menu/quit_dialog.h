@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/level/board/board_actor.h"
 #include "game/ui/window.h"
 
 namespace pb {
 
 /// "Are you sure?": asked before a level is given up. Closing it means playing on.
-class EndGameAsk final : public PopWindow {
+class EndGameAsk final : public PopWindow, public NeedsLevel {
  public:
   void giveUp();
 

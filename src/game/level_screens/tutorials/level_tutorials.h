@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/level/board/board_actor.h"
 #include "game/ui/tutorial_window.h"
 
 namespace pb {
 
 /// A tutorial at the start of a level. It holds the board for as long as it is there.
-class LevelTutorial : public TutorialWindow {
+class LevelTutorial : public TutorialWindow, public NeedsLevel {
  protected:
   void open(Vec2 centre, const Darkness& darkness, Lesson taught);
 

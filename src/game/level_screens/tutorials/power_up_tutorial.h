@@ -1,11 +1,12 @@
 #pragma once
 
 #include "game/effects/actor.h"
+#include "game/level/board/board_actor.h"
 
 namespace pb {
 
 /// Darkens a level all but the button of a power-up that the player was just given, until they tap it.
-class IAPTutorials final : public Actor {
+class IAPTutorials final : public Actor, public NeedsLevel {
  private:
   void create() override;
   void draw(Canvas& canvas) const override;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/effects/actor.h"
+#include "game/level/board/board_actor.h"
 #include "game/ui/motions.h"
 
 namespace pb {
 
 /// The last screen of a won level. It records the pass, pays its stars, and brings on the rewards and the
 /// buttons.
-class Level_Result_Box final : public Actor {
+class Level_Result_Box final : public Actor, public NeedsLevel {
  public:
   /// What an ending button does: no button answers any more, and the fade to the map follows shortly.
   void end();

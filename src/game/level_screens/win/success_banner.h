@@ -6,7 +6,7 @@
 namespace pb {
 
 /// The banner that drops in on a win. After a second it clears the controls away and fades.
-class successTem final : public Actor {
+class successTem final : public Actor, public NeedsLevel {
  private:
   void create() override;
   void step() override;

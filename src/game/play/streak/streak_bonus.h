@@ -30,7 +30,7 @@ class StreakController final : public BoardActor {
 };
 
 /// A bonus move, flying to the moves counter.
-class streakBonusMoves final : public Flier {
+class streakBonusMoves final : public Flier, public NeedsLevel {
  private:
   void create() override;
   void step() override;
