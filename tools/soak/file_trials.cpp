@@ -61,6 +61,52 @@ class SavedGame {
   IniStorage storage{files, folder};
 };
 
+enum class End { Smallest, Largest, Either };
+
+/// Puts the value of the line around `at` at an end of what loading takes for its key, if that is a number.
+void moveToAnEnd(std::string& text, std::size_t at, End end, Random& random) {
+  static const SavedRanges kRanges = savedRanges();
+  const std::size_t start = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;  // npos + 1 is the first line.
+  const std::size_t line = std::min(text.find('\n', start), text.size());
+  const std::size_t value = text.find('=', start);
+  if (value >= line) return;
+  const auto range = kRanges.find(std::string_view(text).substr(start, value - start));
+  if (range == kRanges.end()) return;
+  const auto [min, max] = range->second;
+  const double chosen = end == End::Either ? random.choose({min, max}) : end == End::Largest ? max : min;
+  text.replace(value + 1, line - value - 1, savedNumberText(chosen));
+}
+
+/// Every number of the file at the smallest value that loading takes, at the largest, or at either.
+std::string everyKeyAtAnEnd(std::string text, Random& random) {
+  const End end = random.choose({End::Smallest, End::Largest, End::Either});
+  for (std::size_t line = 0; line < text.size(); line = text.find('\n', line) + 1) {
+    moveToAnEnd(text, line, end, random);
+    if (text.find('\n', line) == std::string::npos) break;
+  }
+  return text;
+}
+
+/// Where the value of a key's first line lies, if there is one.
+std::optional<std::pair<std::size_t, std::size_t>> valueOf(const std::string& text, std::string_view key) {
+  const std::string line = "\n" + std::string(key) + "=";
+  const std::size_t found = text.find(line);
+  if (found == std::string::npos) return std::nullopt;
+  const std::size_t value = found + line.size();
+  return std::pair(value, std::min(text.find('\n', value), text.size()) - value);
+}
+
+/// The highest level would leave the map some 200,000 chapters to congratulate the player on, one by one,
+/// which is what the game does for every chapter that it has not yet shown, and no bot taps through that.
+/// So the counter of chapters shown goes up with it.
+void settleChapters(std::string& text) {
+  const std::string highest = savedNumberText(savedRanges().at("lv_passed").max);
+  const auto level = valueOf(text, "lv_passed");
+  const auto shown = valueOf(text, "ChapterLvShow");
+  if (level && shown && text.compare(level->first, level->second, highest) == 0)
+    text.replace(shown->first, shown->second, highest);
+}
+
 void mutate(std::string& text, Random& random) {
   if (text.empty()) return;
   const auto anywhere = [&] {
@@ -68,8 +114,10 @@ void mutate(std::string& text, Random& random) {
   };
   const std::size_t at = anywhere();
   const std::size_t value = text.find('=', at);
-  const int roll = random.whole(0, 19);
-  if (roll < 14 && value != std::string::npos) {
+  const int roll = random.whole(0, 21);
+  if (roll >= 20) {
+    moveToAnEnd(text, at, End::Either, random);
+  } else if (roll < 14 && value != std::string::npos) {
     text.replace(value + 1, text.find('\n', value) - value - 1,
                  random.choose({"0",      "1",   "2",   "3",          "4",          "7",    "10",
                                 "99",     "-1",  "0.5", "1000000000", "2147483648", "1e15", "1e308",
@@ -123,8 +171,9 @@ bool playFromDamagedFiles(Trial trial, int files) {
   int failures = 0;
   for (int file = 0; file < files; ++file, ++trial.game.seed) {
     Random random(trial.game.seed);
-    std::string text = sound;
+    std::string text = random.whole(0, 3) == 0 ? everyKeyAtAnEnd(sound, random) : sound;
     for (int left = random.choose({1, 3, 10, 60}); left > 0; --left) mutate(text, random);
+    settleChapters(text);
     // Beside the journey and under its name, which is where the driver looks.
     trial.game.savedGame = trial.journeys / ("plumbreeze-damage-" + std::to_string(trial.game.seed) + ".ini");
     std::ofstream(trial.game.savedGame, std::ios::binary) << text;
