@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "game/level/level.h"
+#include "game/map/chapters/chapter_label.h"
 #include "game/state/saved_keys.h"
 #include "game/state/settings_file.h"
 #include "platform/ini_storage.h"
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 
 /// A mutated level number can leave thousands of chapters to be congratulated on, one by one.
 constexpr int kLongestWayToASpin = 1'000'000;
+constexpr int kMostChaptersOwed = 5000;
 constexpr uid_t kNobody = 65534;
 
 /// A data folder for one trial, with the saved game of a player at level 27.
@@ -87,26 +89,6 @@ std::string everyKeyAtAnEnd(std::string text, Random& random) {
   return text;
 }
 
-/// Where the value of a key's first line lies, if there is one.
-std::optional<std::pair<std::size_t, std::size_t>> valueOf(const std::string& text, std::string_view key) {
-  const std::string line = "\n" + std::string(key) + "=";
-  const std::size_t found = text.find(line);
-  if (found == std::string::npos) return std::nullopt;
-  const std::size_t value = found + line.size();
-  return std::pair(value, std::min(text.find('\n', value), text.size()) - value);
-}
-
-/// The highest level would leave the map some 200,000 chapters to congratulate the player on, one by one,
-/// which is what the game does for every chapter that it has not yet shown, and no bot taps through that.
-/// So the counter of chapters shown goes up with it.
-void settleChapters(std::string& text) {
-  const std::string highest = savedNumberText(savedRanges().at("lv_passed").max);
-  const auto level = valueOf(text, "lv_passed");
-  const auto shown = valueOf(text, "ChapterLvShow");
-  if (level && shown && text.compare(level->first, level->second, highest) == 0)
-    text.replace(shown->first, shown->second, highest);
-}
-
 void mutate(std::string& text, Random& random) {
   if (text.empty()) return;
   const auto anywhere = [&] {
@@ -134,6 +116,13 @@ void mutate(std::string& text, Random& random) {
 }
 
 void playToFirstSpin(RecordedGame& game) {
+  // A level near the top of its range, with the chapters shown far below it, leaves the map that many
+  // chapters to congratulate the player on, one by one, as it does for every chapter that it has not shown:
+  // some 200,000 at the highest level, which no bot taps through. Those beyond the first few thousand count
+  // as shown.
+  const Controller& player = controllerOf(game.world());
+  if (player.lv_passed - player.ChapterLvShow > kMostChaptersOwed * kLevelsPerChapter)
+    game.run("set ChapterLvShow " + std::to_string(player.lv_passed - kMostChaptersOwed * kLevelsPerChapter));
   Bot bot(1);
   for (const LevelBase* level = nullptr; !level || !level->firstToutch;
        level = game.world().find<LevelBase>()) {
@@ -173,7 +162,6 @@ bool playFromDamagedFiles(Trial trial, int files) {
     Random random(trial.game.seed);
     std::string text = random.whole(0, 3) == 0 ? everyKeyAtAnEnd(sound, random) : sound;
     for (int left = random.choose({1, 3, 10, 60}); left > 0; --left) mutate(text, random);
-    settleChapters(text);
     // Beside the journey and under its name, which is where the driver looks.
     trial.game.savedGame = trial.journeys / ("plumbreeze-damage-" + std::to_string(trial.game.seed) + ".ini");
     std::ofstream(trial.game.savedGame, std::ios::binary) << text;
