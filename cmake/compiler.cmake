@@ -20,7 +20,8 @@ endif()
 # Applies the preset's sanitizers to a target. The bake goes without them.
 function(plumbreeze_sanitize target)
   if(PLUMBREEZE_SANITIZE)
-    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    # "undefined" leaves out a real number cast to a whole one that cannot hold it.
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     target_compile_options(${target} PRIVATE ${sanitizers} -fno-omit-frame-pointer)
     target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS)
     target_link_options(${target} PRIVATE ${sanitizers})

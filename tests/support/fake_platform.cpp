@@ -37,7 +37,7 @@ bool FakePlatform::store(std::string_view name, const IniDocument& document) {
 }
 
 bool FakePlatform::keepAs(std::string_view name, std::string_view otherName) {
-  if (diskFull) return false;
+  if (diskFull || copyIsBlocked) return false;
   files[std::string(otherName)] = files[std::string(name)];
   return true;
 }

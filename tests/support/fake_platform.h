@@ -24,6 +24,7 @@ class FakePlatform final : public Device, public Audio, public Storage, public A
   bool adsReady = true;
   bool diskFull = false;
   bool fileIsGarbled = false;
+  bool copyIsBlocked = false;  ///< Something stands where a kept copy would go.
 
   std::map<std::string, IniDocument, std::less<>> files;
   int writes = 0;

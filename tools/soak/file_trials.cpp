@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "game/level/level.h"
+#include "game/map/chapters/chapter_label.h"
 #include "game/state/saved_keys.h"
 #include "game/state/settings_file.h"
 #include "platform/ini_storage.h"
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 
 /// A mutated level number can leave thousands of chapters to be congratulated on, one by one.
 constexpr int kLongestWayToASpin = 1'000'000;
+constexpr int kMostChaptersOwed = 5000;
 constexpr uid_t kNobody = 65534;
 
 /// A data folder for one trial, with the saved game of a player at level 27.
@@ -61,6 +63,32 @@ class SavedGame {
   IniStorage storage{files, folder};
 };
 
+enum class End { Smallest, Largest, Either };
+
+/// Puts the value of the line around `at` at an end of what loading takes for its key, if that is a number.
+void moveToAnEnd(std::string& text, std::size_t at, End end, Random& random) {
+  static const SavedRanges kRanges = savedRanges();
+  const std::size_t start = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;  // npos + 1 is the first line.
+  const std::size_t line = std::min(text.find('\n', start), text.size());
+  const std::size_t value = text.find('=', start);
+  if (value >= line) return;
+  const auto range = kRanges.find(std::string_view(text).substr(start, value - start));
+  if (range == kRanges.end()) return;
+  const auto [min, max] = range->second;
+  const double chosen = end == End::Either ? random.choose({min, max}) : end == End::Largest ? max : min;
+  text.replace(value + 1, line - value - 1, savedNumberText(chosen));
+}
+
+/// Every number of the file at the smallest value that loading takes, at the largest, or at either.
+std::string everyKeyAtAnEnd(std::string text, Random& random) {
+  const End end = random.choose({End::Smallest, End::Largest, End::Either});
+  for (std::size_t line = 0; line < text.size(); line = text.find('\n', line) + 1) {
+    moveToAnEnd(text, line, end, random);
+    if (text.find('\n', line) == std::string::npos) break;
+  }
+  return text;
+}
+
 void mutate(std::string& text, Random& random) {
   if (text.empty()) return;
   const auto anywhere = [&] {
@@ -68,8 +96,10 @@ void mutate(std::string& text, Random& random) {
   };
   const std::size_t at = anywhere();
   const std::size_t value = text.find('=', at);
-  const int roll = random.whole(0, 19);
-  if (roll < 14 && value != std::string::npos) {
+  const int roll = random.whole(0, 21);
+  if (roll >= 20) {
+    moveToAnEnd(text, at, End::Either, random);
+  } else if (roll < 14 && value != std::string::npos) {
     text.replace(value + 1, text.find('\n', value) - value - 1,
                  random.choose({"0",      "1",   "2",   "3",          "4",          "7",    "10",
                                 "99",     "-1",  "0.5", "1000000000", "2147483648", "1e15", "1e308",
@@ -86,6 +116,13 @@ void mutate(std::string& text, Random& random) {
 }
 
 void playToFirstSpin(RecordedGame& game) {
+  // A level near the top of its range, with the chapters shown far below it, leaves the map that many
+  // chapters to congratulate the player on, one by one, as it does for every chapter that it has not shown:
+  // some 200,000 at the highest level, which no bot taps through. Those beyond the first few thousand count
+  // as shown.
+  const Controller& player = controllerOf(game.world());
+  if (player.lv_passed - player.ChapterLvShow > kMostChaptersOwed * kLevelsPerChapter)
+    game.run("set ChapterLvShow " + std::to_string(player.lv_passed - kMostChaptersOwed * kLevelsPerChapter));
   Bot bot(1);
   for (const LevelBase* level = nullptr; !level || !level->firstToutch;
        level = game.world().find<LevelBase>()) {
@@ -123,7 +160,7 @@ bool playFromDamagedFiles(Trial trial, int files) {
   int failures = 0;
   for (int file = 0; file < files; ++file, ++trial.game.seed) {
     Random random(trial.game.seed);
-    std::string text = sound;
+    std::string text = random.whole(0, 3) == 0 ? everyKeyAtAnEnd(sound, random) : sound;
     for (int left = random.choose({1, 3, 10, 60}); left > 0; --left) mutate(text, random);
     // Beside the journey and under its name, which is where the driver looks.
     trial.game.savedGame = trial.journeys / ("plumbreeze-damage-" + std::to_string(trial.game.seed) + ".ini");

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <set>
 
+#include "game/state/controller.h"
+
 namespace pb {
 namespace {
 
@@ -17,12 +19,23 @@ constexpr double kLargestMantissa = 1e15;
 /// A level-up takes at most 30, and comes at the next visit to the map.
 constexpr int kMostExperience = 1000;
 constexpr int kHighestGoldStep = 1000;
+/// The tower's price in chips starts at 5 and grows fivefold with each of its three floors.
+constexpr double kDearestFloor = 625;
+/// The level-ten chest asks for ten levels a tier, and no more than a level there can be.
+constexpr int kHighestChestTier = kHighestLevel / 10;
+/// Quest 1 pays 12 to 20 cherries, quest 2 pays 10.
+constexpr int kMostQuestCherries = 20;
 
 /// Carries fields to their keys or back, so that one list serves both saving and loading.
 class Keys {
  public:
   static Keys writingTo(TextMap& section) { return {section, &section}; }
   static Keys readingFrom(const TextMap& section) { return {section, nullptr}; }
+  static Keys describingTo(SavedRanges& ranges) {
+    Keys keys{kNothing, nullptr};
+    keys.ranges = &ranges;
+    return keys;
+  }
 
   void real(const std::string& key, double& field, double min, double max) {
     number(key, field, min, max, false);
@@ -42,13 +55,16 @@ class Keys {
     whole(key, field, 0, static_cast<int>(Reward::GoldBox));
   }
 
-  void gold(const std::string& key, MoneyAmount& field, const std::string& index = "") {
-    real(key + index, field.mantissa, 0, kLargestMantissa);
+  void gold(const std::string& key, MoneyAmount& field, const std::string& index = "",
+            double largestMantissa = kLargestMantissa) {
+    real(key + index, field.mantissa, 0, largestMantissa);
     whole(key + "Monada" + index, field.Monada, 0, kHighestGoldStep);
   }
 
   void quest(const std::string& key, QuestKind& field) {
-    if (target) {
+    if (ranges) {
+      // A text, not a number.
+    } else if (target) {
       (*target)[key] = kQuestNames[static_cast<std::size_t>(field)];
     } else if (const auto entry = source.find(key); entry != source.end()) {
       const auto* name = std::ranges::find(kQuestNames, entry->second);
@@ -63,7 +79,9 @@ class Keys {
   Keys(const TextMap& source, TextMap* target) : source(source), target(target) {}
 
   void number(const std::string& key, double& field, double min, double max, bool mustBeWhole) {
-    if (target) {
+    if (ranges) {
+      (*ranges)[key] = {min, max};
+    } else if (target) {
       // A count that has grown past what loading takes is written at its limit, or the next launch would
       // throw it away for its default.
       (*target)[key] = savedNumberText(std::clamp(field, min, max));
@@ -75,8 +93,11 @@ class Keys {
   }
   void reject() { sound = false; }
 
+  static inline const TextMap kNothing;
+
   const TextMap& source;
   TextMap* target;
+  SavedRanges* ranges = nullptr;
   bool sound = true;
 };
 
@@ -86,7 +107,7 @@ void scr_rewardsSave(Keys& keys, Progress& p) {
   keys.flag("InGameBoosterFree1", p.InGameBoosterFree1);
   keys.flag("InGameBoosterFree2", p.InGameBoosterFree2);
   keys.flag("InGameBoosterFree3", p.InGameBoosterFree3);
-  keys.count("MainChestLevel", p.MainChestLevel, 1);
+  keys.whole("MainChestLevel", p.MainChestLevel, 1, kHighestChestTier);
   keys.count("TenChestPoints", p.TenChestPoints);
   keys.count("starChest_Amount", p.starChest_Amount);
 }
@@ -104,7 +125,7 @@ void scr_towerSave(Keys& keys, Progress& p) {
     keys.flag("GiftOn" + index, p.GiftOn[floor]);
   }
   keys.whole("maxFloors", p.maxFloors, 0, kFloorSlots - 1);
-  keys.gold("FloorMoney", p.FloorMoney);
+  keys.gold("FloorMoney", p.FloorMoney, "", kDearestFloor);
 }
 
 void scr_questSave(Keys& keys, Progress& p) {
@@ -116,8 +137,8 @@ void scr_questSave(Keys& keys, Progress& p) {
   keys.reward("Quest1Reward", p.Quest1Reward);
   keys.reward("Quest2Reward", p.Quest2Reward);
   keys.whole("Quest2End", p.Quest2End, 0, 25);
-  keys.count("Quest1RewardAmount", p.Quest1RewardAmount);
-  keys.count("Quest2RewardAmount", p.Quest2RewardAmount);
+  keys.whole("Quest1RewardAmount", p.Quest1RewardAmount, 0, kMostQuestCherries);
+  keys.whole("Quest2RewardAmount", p.Quest2RewardAmount, 0, kMostQuestCherries);
   keys.whole("LvsPassedInARow", p.LvsPassedInARow, 0, 20);
   keys.flag("AchievementThrown1", p.AchievementThrown1);
   keys.flag("AchievementThrown2", p.AchievementThrown2);
@@ -191,7 +212,7 @@ void currencyKeys(Keys& keys, Progress& p) {
   keys.count("Diamonds", p.Diamonds);
   keys.count("Cherries", p.Cherries);
   keys.count("Chips", p.Chips);
-  keys.count("PiggyBankDiamonds", p.PiggyBankDiamonds);
+  keys.whole("PiggyBankDiamonds", p.PiggyBankDiamonds, 0, Controller::PiggyBankDiamondsLimit);
   keys.real("BasicLevelCost", p.BasicLevelCost, 0, 999'999);
   keys.real("GoldenRatio", p.GoldenRatio, 0, kLargestCount);
 }
@@ -251,6 +272,14 @@ bool readProgress(const TextMap& section, Progress& progress) {
   Keys keys = Keys::readingFrom(section);
   everyKey(keys, progress, laterLevels);
   return keys.allSound();
+}
+
+SavedRanges savedRanges() {
+  SavedRanges ranges;
+  Keys keys = Keys::describingTo(ranges);
+  Progress progress;
+  everyKey(keys, progress, {});
+  return ranges;
 }
 
 std::string savedNumberText(double value) {

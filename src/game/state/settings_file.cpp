@@ -42,21 +42,27 @@ void SettingsFile::flush() {
     writeProgress(*std::exchange(unwritten, std::nullopt), document[std::string(kProgressSection)]);
   if (document == onStorage) return;
 
-  const bool written = keepDamagedFile() && storage.store(kSettingsFileName, document);
-  if (written) onStorage = document;
+  // The copy is a courtesy: the player's progress is worth more than the damaged file.
+  keepDamagedFile();
+  const bool written = storage.store(kSettingsFileName, document);
+  if (written) {
+    onStorage = document;
+    copyPending = false;  // What there was to copy is gone.
+  }
   if (!written && !failing) device.warn("could not write PB.ini; the next save will try again");
   failing = !written;
 }
 
 void SettingsFile::noteDamage() {
   if (std::exchange(damageSeen, true)) return;
+  copyPending = true;
   device.warn(keepDamagedFile() ? "PB.ini is damaged; it is kept as PB.ini.damaged"
                                 : "PB.ini is damaged and could not be kept as PB.ini.damaged");
 }
 
 bool SettingsFile::keepDamagedFile() {
-  if (damageSeen && !damageKept) damageKept = storage.keepAs(kSettingsFileName, kDamagedFileName);
-  return !damageSeen || damageKept;
+  if (copyPending && storage.keepAs(kSettingsFileName, kDamagedFileName)) copyPending = false;
+  return !copyPending;
 }
 
 }  // namespace pb

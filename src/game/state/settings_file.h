@@ -31,6 +31,7 @@ class SettingsFile {
 
  private:
   void noteDamage();
+  /// Tries again while the damaged file stands, and is true once it is kept.
   bool keepDamagedFile();
 
   Storage& storage;
@@ -40,7 +41,7 @@ class SettingsFile {
   std::optional<Progress> unwritten;
   bool touched = false;
   bool damageSeen = false;
-  bool damageKept = false;
+  bool copyPending = false;  ///< The damaged file is still there, and not yet kept.
   bool failing = false;
 };
 

@@ -133,5 +133,21 @@ TEST(Loading, AGarbledFileIsKeptBeforeItIsOverwrittenEvenIfThatFailsAtFirst) {
   EXPECT_EQ(game.platform.files["PB.ini.damaged"]["PB"], (TextMap{{"Diamonds", "12"}}));
 }
 
+TEST(Loading, ADamagedFileThatCannotBeKeptCostsOneWarningAndSavingGoesOn) {
+  TestGame game({.saved = {{"Chips", "1.5"}, {"Diamonds", "12"}}});
+  game.platform.copyIsBlocked = true;
+  game.platform.files.erase("PB.ini.damaged");
+  game.platform.warnings.clear();
+  game.relaunch();
+  for (const int diamonds : {13, 14}) {
+    game.controller().Diamonds = diamonds;
+    save(game);
+    EXPECT_EQ(game.onDisk().Diamonds, diamonds);
+  }
+  EXPECT_FALSE(game.platform.files.contains("PB.ini.damaged"));
+  EXPECT_THAT(game.platform.warnings,
+              testing::ElementsAre("PB.ini is damaged and could not be kept as PB.ini.damaged"));
+}
+
 }  // namespace
 }  // namespace pb
