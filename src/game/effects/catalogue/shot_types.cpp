@@ -126,7 +126,7 @@ void TypeScripts::scr_casinoFWFX() {
 }
 
 void TypeScripts::scr_ButterFlies() {
-  ButterFly1 = build({.picture = spr_fxButterfly,
+  ButterFly1 = build({.picture = spr_fxRisingButterfly,
                       .frames = Random,
                       .size = {0.4, 0.95, 0.0036},
                       .alpha = {1, 1, 0.2},
