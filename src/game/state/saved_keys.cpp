@@ -55,8 +55,16 @@ class Keys {
     whole(key, field, 0, static_cast<int>(Reward::GoldBox));
   }
 
-  void gold(const std::string& key, MoneyAmount& field, const std::string& index = "",
-            double largestMantissa = kLargestMantissa) {
+  void gold(const std::string& key, MoneyAmount& field, const std::string& index = "") {
+    amount(key, field, index, kLargestMantissa);
+    if (ranges || target) return;
+    // Play compares and takes amounts step by step, which only holds for one in its normal form.
+    field.normaliseDown();
+    field.normaliseUp();
+  }
+
+  /// An amount of something else kept in the shape of a gold amount, whose step nothing reads.
+  void amount(const std::string& key, MoneyAmount& field, const std::string& index, double largestMantissa) {
     real(key + index, field.mantissa, 0, largestMantissa);
     whole(key + "Monada" + index, field.Monada, 0, kHighestGoldStep);
   }
@@ -125,7 +133,7 @@ void scr_towerSave(Keys& keys, Progress& p) {
     keys.flag("GiftOn" + index, p.GiftOn[floor]);
   }
   keys.whole("maxFloors", p.maxFloors, 0, kFloorSlots - 1);
-  keys.gold("FloorMoney", p.FloorMoney, "", kDearestFloor);
+  keys.amount("FloorMoney", p.FloorMoney, "", kDearestFloor);
 }
 
 void scr_questSave(Keys& keys, Progress& p) {

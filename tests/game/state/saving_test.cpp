@@ -124,6 +124,21 @@ TEST(Loading, ABadValueFallsBackAloneAndTheFileIsKept) {
   }
 }
 
+// The game writes only amounts in their normal form, but an edited file may hold 0 at the Million step, which
+// would pass for more than any price of step 0, and then be taken below nothing.
+TEST(Loading, AGoldAmountIsTakenInItsNormalForm) {
+  for (const auto& [mantissa, step, expected] : {std::tuple{"0", "1", MoneyAmount{}},
+                                                 {"0.5", "2", MoneyAmount{500, 1}},
+                                                 {"5000000", "0", millions(5)}}) {
+    Progress loaded;
+    ASSERT_TRUE(readProgress({{"Money", mantissa}, {"MoneyMonada", step}}, loaded));
+    EXPECT_EQ(loaded.Money, expected) << mantissa << " at step " << step;
+  }
+  Progress loaded;
+  ASSERT_TRUE(readProgress({{"FloorMoney", "125"}, {"FloorMoneyMonada", "3"}}, loaded));
+  EXPECT_EQ(loaded.FloorMoney.mantissa, 125) << "a floor's price is chips, whatever its step";
+}
+
 TEST(Loading, AGarbledFileIsKeptBeforeItIsOverwrittenEvenIfThatFailsAtFirst) {
   TestGame game({.saved = {{"Diamonds", "12"}}});
   game.platform.fileIsGarbled = game.platform.diskFull = true;
