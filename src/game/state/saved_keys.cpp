@@ -63,7 +63,7 @@ class Keys {
     field.normaliseUp();
   }
 
-  /// An amount of something else kept in the shape of a gold amount, whose step nothing reads.
+  /// An amount kept in the shape of a gold amount, but whose step nothing reads.
   void amount(const std::string& key, MoneyAmount& field, const std::string& index, double largestMantissa) {
     real(key + index, field.mantissa, 0, largestMantissa);
     whole(key + "Monada" + index, field.Monada, 0, kHighestGoldStep);
@@ -110,7 +110,8 @@ class Keys {
 };
 
 void scr_rewardsSave(Keys& keys, Progress& p) {
-  keys.gold("GoldBarRewardMoney", p.GoldBarRewardMoney);
+  // The gold of one piece, which winnings read as a plain amount at step 0.
+  keys.amount("GoldBarRewardMoney", p.GoldBarRewardMoney, "", kLargestMantissa);
   keys.flag("firstTazzoBonus", p.firstTazzoBonus);
   keys.flag("InGameBoosterFree1", p.InGameBoosterFree1);
   keys.flag("InGameBoosterFree2", p.InGameBoosterFree2);

@@ -135,8 +135,10 @@ TEST(Loading, AGoldAmountIsTakenInItsNormalForm) {
     EXPECT_EQ(loaded.Money, expected) << mantissa << " at step " << step;
   }
   Progress loaded;
-  ASSERT_TRUE(readProgress({{"FloorMoney", "125"}, {"FloorMoneyMonada", "3"}}, loaded));
+  ASSERT_TRUE(readProgress(
+      {{"FloorMoney", "125"}, {"FloorMoneyMonada", "3"}, {"GoldBarRewardMoney", "2000000"}}, loaded));
   EXPECT_EQ(loaded.FloorMoney.mantissa, 125) << "a floor's price is chips, whatever its step";
+  EXPECT_EQ(loaded.GoldBarRewardMoney, MoneyAmount{2'000'000}) << "a piece's gold is read as a plain amount";
 }
 
 TEST(Loading, AGarbledFileIsKeptBeforeItIsOverwrittenEvenIfThatFailsAtFirst) {
