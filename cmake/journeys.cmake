@@ -4,7 +4,8 @@ file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.journey)
 foreach(journey IN LISTS journeys)
   cmake_path(GET journey STEM name)
   add_test(NAME journey.${name} COMMAND plumbreeze-drive --no-pictures ${journey})
-  set_tests_properties(journey.${name} PROPERTIES LABELS journey)
+  # Every journey starts from a saved game that the game takes whole.
+  set_tests_properties(journey.${name} PROPERTIES LABELS journey FAIL_REGULAR_EXPRESSION "PB.ini is damaged")
 endforeach()
 
 add_test(NAME drive.determinism COMMAND ${PROJECT_SOURCE_DIR}/tests/drive/determinism_test.sh

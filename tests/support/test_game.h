@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "game/state/controller.h"
 #include "game/state/room.h"
@@ -81,5 +82,10 @@ class TestGame {
 
   std::unique_ptr<World> running;
 };
+
+/// How a failed expectation shows an amount of gold.
+inline void PrintTo(const MoneyAmount& amount, std::ostream* out) {
+  *out << amount.mantissa << " at step " << amount.Monada;
+}
 
 }  // namespace pb

@@ -1,6 +1,8 @@
 #include <csignal>
+#include <functional>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include <poll.h>
 #include <sys/inotify.h>
@@ -89,6 +91,70 @@ std::string everyKeyAtAnEnd(std::string text, Random& random) {
   return text;
 }
 
+/// An amount saved under two keys: a mantissa and its step.
+struct TwoKeyAmount {
+  std::string mantissaKey;
+  std::string stepKey;
+  std::function<MoneyAmount(const Progress&)> of;
+};
+
+const std::vector<TwoKeyAmount>& twoKeyAmounts() {
+  static const std::vector<TwoKeyAmount> kAmounts = [] {
+    std::vector<TwoKeyAmount> amounts{
+        {"Money", "MoneyMonada", [](const Progress& p) { return p.Money; }},
+        {"FloorMoney", "FloorMoneyMonada", [](const Progress& p) { return p.FloorMoney; }},
+        {"GoldBarRewardMoney", "GoldBarRewardMoneyMonada",
+         [](const Progress& p) { return p.GoldBarRewardMoney; }}};
+    for (int floor = 0; floor < kFloorSlots; ++floor) {
+      const std::string index = std::to_string(floor);
+      amounts.push_back({"TowerMoney" + index, "TowerMoneyMonada" + index,
+                         [floor](const Progress& p) { return p.TowerMoney[floor]; }});
+    }
+    return amounts;
+  }();
+  return kAmounts;
+}
+
+/// Each amount loads as one value, whatever else the file holds: as its two keys would alone, or at its
+/// default when either is damaged.
+void requireWholeAmounts(const TextMap& saved) {
+  Progress loaded;
+  (void)readProgress(saved, loaded);
+  for (const TwoKeyAmount& amount : twoKeyAmounts()) {
+    TextMap pair;
+    for (const std::string& key : {amount.mantissaKey, amount.stepKey}) {
+      if (const auto entry = saved.find(key); entry != saved.end()) pair.insert(*entry);
+    }
+    Progress alone;
+    const MoneyAmount expected = amount.of(readProgress(pair, alone) ? alone : Progress{});
+    const MoneyAmount got = amount.of(loaded);
+    if (got != expected) {
+      throw Finding(amount.mantissaKey + " loaded as " + savedNumberText(got.mantissa) + " at step " +
+                    std::to_string(got.Monada) + ", not " + savedNumberText(expected.mantissa) + " at step " +
+                    std::to_string(expected.Monada));
+    }
+  }
+}
+
+/// Damages the mantissa or the step of an amount, and may put the other at its largest.
+void damageOneHalf(std::string& text, Random& random) {
+  const auto& amounts = twoKeyAmounts();
+  const TwoKeyAmount& amount =
+      amounts[static_cast<std::size_t>(random.whole(0, static_cast<int>(amounts.size()) - 1))];
+  const bool onItsStep = random.whole(0, 1) == 1;
+  const std::string& damaged = onItsStep ? amount.stepKey : amount.mantissaKey;
+  const std::string& other = onItsStep ? amount.mantissaKey : amount.stepKey;
+  const std::size_t line = text.find('\n' + damaged + '=');
+  if (line == std::string::npos) return;
+  const std::size_t value = line + damaged.size() + 2;
+  text.replace(value, std::min(text.find('\n', value), text.size()) - value,
+               random.choose({"nan", "inf", "-5000", "1e400", "abc", ""}));
+  if (const std::size_t otherLine = text.find('\n' + other + '=');
+      otherLine != std::string::npos && random.whole(0, 1) == 1) {
+    moveToAnEnd(text, otherLine + 1, End::Largest, random);
+  }
+}
+
 void mutate(std::string& text, Random& random) {
   if (text.empty()) return;
   const auto anywhere = [&] {
@@ -96,8 +162,10 @@ void mutate(std::string& text, Random& random) {
   };
   const std::size_t at = anywhere();
   const std::size_t value = text.find('=', at);
-  const int roll = random.whole(0, 21);
-  if (roll >= 20) {
+  const int roll = random.whole(0, 22);
+  if (roll == 22) {
+    damageOneHalf(text, random);
+  } else if (roll >= 20) {
     moveToAnEnd(text, at, End::Either, random);
   } else if (roll < 14 && value != std::string::npos) {
     text.replace(value + 1, text.find('\n', value) - value - 1,
@@ -157,6 +225,8 @@ void launchAndKill(const fs::path& program, const fs::path& folder, std::chrono:
 
 bool playFromDamagedFiles(Trial trial, int files) {
   const std::string sound = SavedGame(trial).text();
+  Files disk;
+  IniStorage storage(disk, trial.journeys);  // Reads the file as the game will.
   int failures = 0;
   for (int file = 0; file < files; ++file, ++trial.game.seed) {
     Random random(trial.game.seed);
@@ -165,7 +235,13 @@ bool playFromDamagedFiles(Trial trial, int files) {
     // Beside the journey and under its name, which is where the driver looks.
     trial.game.savedGame = trial.journeys / ("plumbreeze-damage-" + std::to_string(trial.game.seed) + ".ini");
     std::ofstream(trial.game.savedGame, std::ios::binary) << text;
-    if (attempt(trial, "damage", playToFirstSpin)) {
+    const TextMap saved =
+        storage.load(trial.game.savedGame.filename().string()).document[std::string(kProgressSection)];
+    const auto script = [&](RecordedGame& game) {
+      requireWholeAmounts(saved);
+      playToFirstSpin(game);
+    };
+    if (attempt(trial, "damage", script)) {
       fs::remove(trial.game.savedGame);
     } else {
       ++failures;

@@ -37,15 +37,17 @@ class Keys {
     return keys;
   }
 
-  void real(const std::string& key, double& field, double min, double max) {
-    number(key, field, min, max, false);
+  /// False if the key is there but its value is rejected.
+  bool real(const std::string& key, double& field, double min, double max) {
+    return number(key, field, min, max, false);
   }
 
   template <class Whole>
-  void whole(const std::string& key, Whole& field, int min, int max) {
+  bool whole(const std::string& key, Whole& field, int min, int max) {
     auto value = static_cast<double>(static_cast<int>(field));
-    number(key, value, min, max, true);
+    const bool taken = number(key, value, min, max, true);
     field = static_cast<Whole>(static_cast<int>(value));
+    return taken;
   }
 
   void flag(const std::string& key, bool& field) { whole(key, field, 0, 1); }
@@ -63,10 +65,14 @@ class Keys {
     field.normaliseUp();
   }
 
-  /// An amount kept in the shape of a gold amount, but whose step nothing reads.
+  /// A mantissa and its step, which load as one value: a damaged half leaves both as they were, or the sound
+  /// half would make a fortune of a few coins, or a few coins of a fortune. Called alone, for an amount kept
+  /// in the shape of a gold amount whose step nothing reads.
   void amount(const std::string& key, MoneyAmount& field, const std::string& index, double largestMantissa) {
-    real(key + index, field.mantissa, 0, largestMantissa);
-    whole(key + "Monada" + index, field.Monada, 0, kHighestGoldStep);
+    const MoneyAmount before = field;
+    const bool mantissaTaken = real(key + index, field.mantissa, 0, largestMantissa);
+    const bool stepTaken = whole(key + "Monada" + index, field.Monada, 0, kHighestGoldStep);
+    if (!mantissaTaken || !stepTaken) field = before;
   }
 
   void quest(const std::string& key, QuestKind& field) {
@@ -86,7 +92,7 @@ class Keys {
  private:
   Keys(const TextMap& source, TextMap* target) : source(source), target(target) {}
 
-  void number(const std::string& key, double& field, double min, double max, bool mustBeWhole) {
+  bool number(const std::string& key, double& field, double min, double max, bool mustBeWhole) {
     if (ranges) {
       (*ranges)[key] = {min, max};
     } else if (target) {
@@ -95,9 +101,13 @@ class Keys {
       (*target)[key] = savedNumberText(std::clamp(field, min, max));
     } else if (const auto entry = source.find(key); entry != source.end()) {
       const std::optional<double> value = parseSavedNumber(entry->second, min, max);
-      if (!value || (mustBeWhole && *value != std::floor(*value))) return reject();
+      if (!value || (mustBeWhole && *value != std::floor(*value))) {
+        reject();
+        return false;
+      }
       field = *value;
     }
+    return true;
   }
   void reject() { sound = false; }
 

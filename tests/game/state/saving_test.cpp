@@ -141,6 +141,41 @@ TEST(Loading, AGoldAmountIsTakenInItsNormalForm) {
   EXPECT_EQ(loaded.GoldBarRewardMoney, MoneyAmount{2'000'000}) << "a piece's gold is read as a plain amount";
 }
 
+// Beside a damaged step a sound mantissa is a few coins or a fortune, so a damaged half takes the other with
+// it.
+TEST(Loading, AGoldAmountWithADamagedHalfFallsBackWhole) {
+  using Amount = MoneyAmount (*)(const Progress&);
+  const Amount money = [](const Progress& p) { return p.Money; };
+  const Amount tower = [](const Progress& p) { return p.TowerMoney[1]; };
+  const Amount floor = [](const Progress& p) { return p.FloorMoney; };
+  const Amount piece = [](const Progress& p) { return p.GoldBarRewardMoney; };
+  const Progress defaults;
+  struct Case {
+    TextMap saved;
+    Amount amount;
+    MoneyAmount expected;
+    bool damaged;
+  };
+  for (const auto& [saved, amount, expected, damaged] : {
+           Case{{{"Money", "nan"}, {"MoneyMonada", "1"}}, money, defaults.Money, true},
+           {{{"Money", "-5000"}, {"MoneyMonada", "1"}}, money, defaults.Money, true},
+           {{{"Money", "1e400"}, {"MoneyMonada", "1"}}, money, defaults.Money, true},
+           {{{"Money", "3.8"}, {"MoneyMonada", "abc"}}, money, defaults.Money, true},
+           {{{"Money", "3.8"}, {"MoneyMonada", "1"}}, money, millions(3.8), false},
+           {{{"Money", "3.8"}}, money, MoneyAmount{3.8}, false},
+           {{{"TowerMoney1", "2.5"}, {"TowerMoneyMonada1", "1.5"}}, tower, defaults.TowerMoney[1], true},
+           {{{"FloorMoney", "nan"}, {"FloorMoneyMonada", "3"}}, floor, defaults.FloorMoney, true},
+           {{{"GoldBarRewardMoney", "900"}, {"GoldBarRewardMoneyMonada", "-1"}},
+            piece,
+            defaults.GoldBarRewardMoney,
+            true},
+       }) {
+    TestGame game({.saved = saved});
+    EXPECT_EQ(amount(game.controller()), expected) << saved.begin()->second << ", " << saved.rbegin()->second;
+    EXPECT_EQ(game.platform.warnings.size(), damaged ? 1U : 0U) << saved.begin()->second;
+  }
+}
+
 TEST(Loading, AGarbledFileIsKeptBeforeItIsOverwrittenEvenIfThatFailsAtFirst) {
   TestGame game({.saved = {{"Diamonds", "12"}}});
   game.platform.fileIsGarbled = game.platform.diskFull = true;
