@@ -1,6 +1,7 @@
 #include <csignal>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -68,8 +69,13 @@ class SavedGame {
 enum class End { Smallest, Largest, Either };
 
 /// Puts the value of the line around `at` at an end of what loading takes for its key, if that is a number.
-void moveToAnEnd(std::string& text, std::size_t at, End end, Random& random) {
+const SavedRanges& ranges() {
   static const SavedRanges kRanges = savedRanges();
+  return kRanges;
+}
+
+void moveToAnEnd(std::string& text, std::size_t at, End end, Random& random) {
+  const SavedRanges& kRanges = ranges();
   const std::size_t start = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;  // npos + 1 is the first line.
   const std::size_t line = std::min(text.find('\n', start), text.size());
   const std::size_t value = text.find('=', start);
@@ -116,8 +122,8 @@ const std::vector<TwoKeyAmount>& twoKeyAmounts() {
 }
 
 /// Each amount loads as one value, whatever else the file holds: as its two keys would alone, or at its
-/// default when either is damaged.
-void requireWholeAmounts(const TextMap& saved) {
+/// default when either is damaged. Nothing when they all do, else what went wrong.
+std::optional<std::string> brokenAmount(const TextMap& saved) {
   Progress loaded;
   (void)readProgress(saved, loaded);
   for (const TwoKeyAmount& amount : twoKeyAmounts()) {
@@ -129,11 +135,12 @@ void requireWholeAmounts(const TextMap& saved) {
     const MoneyAmount expected = amount.of(readProgress(pair, alone) ? alone : Progress{});
     const MoneyAmount got = amount.of(loaded);
     if (got != expected) {
-      throw Finding(amount.mantissaKey + " loaded as " + savedNumberText(got.mantissa) + " at step " +
-                    std::to_string(got.Monada) + ", not " + savedNumberText(expected.mantissa) + " at step " +
-                    std::to_string(expected.Monada));
+      return amount.mantissaKey + " loaded as " + savedNumberText(got.mantissa) + " at step " +
+             std::to_string(got.Monada) + ", not " + savedNumberText(expected.mantissa) + " at step " +
+             std::to_string(expected.Monada);
     }
   }
+  return std::nullopt;
 }
 
 /// Damages the mantissa or the step of an amount, and may put the other at its largest.
@@ -147,8 +154,11 @@ void damageOneHalf(std::string& text, Random& random) {
   const std::size_t line = text.find('\n' + damaged + '=');
   if (line == std::string::npos) return;
   const std::size_t value = line + damaged.size() + 2;
+  const auto [min, max] = ranges().at(damaged);
+  // Past either end by one, a half for a step, or no number at all.
   text.replace(value, std::min(text.find('\n', value), text.size()) - value,
-               random.choose({"nan", "inf", "-5000", "1e400", "abc", ""}));
+               random.choose<std::string>({savedNumberText(min - 1), savedNumberText(max + 1), "0.5", "nan",
+                                           "inf", "-5000", "1e400", "abc", ""}));
   if (const std::size_t otherLine = text.find('\n' + other + '=');
       otherLine != std::string::npos && random.whole(0, 1) == 1) {
     moveToAnEnd(text, otherLine + 1, End::Largest, random);
@@ -235,13 +245,12 @@ bool playFromDamagedFiles(Trial trial, int files) {
     // Beside the journey and under its name, which is where the driver looks.
     trial.game.savedGame = trial.journeys / ("plumbreeze-damage-" + std::to_string(trial.game.seed) + ".ini");
     std::ofstream(trial.game.savedGame, std::ios::binary) << text;
-    const TextMap saved =
-        storage.load(trial.game.savedGame.filename().string()).document[std::string(kProgressSection)];
-    const auto script = [&](RecordedGame& game) {
-      requireWholeAmounts(saved);
-      playToFirstSpin(game);
-    };
-    if (attempt(trial, "damage", script)) {
+    const std::optional<std::string> broken = brokenAmount(
+        storage.load(trial.game.savedGame.filename().string()).document[std::string(kProgressSection)]);
+    if (broken) {
+      std::cout << *broken << "\n  in " << trial.game.savedGame.string() << std::endl;
+      ++failures;
+    } else if (attempt(trial, "damage", playToFirstSpin)) {
       fs::remove(trial.game.savedGame);
     } else {
       ++failures;

@@ -66,8 +66,8 @@ class Keys {
   }
 
   /// A mantissa and its step, which load as one value: a damaged half leaves both as they were, or the sound
-  /// half would make a fortune of a few coins, or a few coins of a fortune. Called alone, for an amount kept
-  /// in the shape of a gold amount whose step nothing reads.
+  /// half would make a fortune of a few coins, or a few coins of a fortune. Called alone for an amount that
+  /// is read as it stands, not in its normal form.
   void amount(const std::string& key, MoneyAmount& field, const std::string& index, double largestMantissa) {
     const MoneyAmount before = field;
     const bool mantissaTaken = real(key + index, field.mantissa, 0, largestMantissa);
@@ -120,7 +120,7 @@ class Keys {
 };
 
 void scr_rewardsSave(Keys& keys, Progress& p) {
-  // The gold of one piece, which winnings read as a plain amount at step 0.
+  // The gold of one piece, as it stands: spin winnings read its mantissa as a plain amount.
   keys.amount("GoldBarRewardMoney", p.GoldBarRewardMoney, "", kLargestMantissa);
   keys.flag("firstTazzoBonus", p.firstTazzoBonus);
   keys.flag("InGameBoosterFree1", p.InGameBoosterFree1);
