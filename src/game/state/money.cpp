@@ -45,6 +45,8 @@ double mantissaAt(int step, MoneyAmount amount) {
 }  // namespace
 
 void MoneyAmount::add(MoneyAmount amount) {
+  // Nothing is nothing at any step: were its step to win, the gold would be lost beside it.
+  if (amount.mantissa == 0) return;
   const int step = std::max(Monada, amount.Monada);
   *this = {mantissaAt(step, *this) + mantissaAt(step, amount), step};
   normaliseUp();

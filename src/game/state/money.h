@@ -11,7 +11,7 @@ struct MoneyAmount {
   double mantissa = 0;
   int Monada = 0;  ///< The gold step.
 
-  /// An amount two or more steps below the other is lost beside it.
+  /// An amount two or more steps below the other is lost beside it. Adding nothing changes nothing.
   void add(MoneyAmount amount);
   /// Never refuses; ask `covers` first. A price two or more steps below this amount costs nothing.
   void take(MoneyAmount price);

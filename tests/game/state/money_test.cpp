@@ -22,6 +22,11 @@ TEST(Money, AddsAcrossSteps) {
            {{2, 2}, {500'000}, "2 Billion"},
            {{500'000}, {3, 2}, "3 Billion"},
            {{999, 21}, {1, 21}, "1 Centillion"},
+           // Nothing, at any step, leaves the gold as it was.
+           {{5, 1}, {0, 3}, "5 Million"},
+           {{750'000}, {0, 2}, "750,000"},
+           {{2, 2}, {0}, "2 Billion"},
+           {{0}, {0, 4}, "0"},
        }) {
     held.add(other);
     EXPECT_EQ(held.text(), result);
