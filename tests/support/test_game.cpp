@@ -23,8 +23,14 @@ TestGame::~TestGame() {
   const TextMap& section = platform.files["PB.ini"]["PB"];
   Progress scratch;
   if (readProgress(section, scratch)) return;
-  for (const auto& entry : section) {
-    EXPECT_TRUE(readProgress({entry}, scratch)) << "saved " << entry.first << '=' << entry.second;
+  ADD_FAILURE() << "the saved game would not load";
+  // Each key among sound ones, so that a step finds its mantissa and only the culprit is named.
+  TextMap sound;
+  writeProgress(Progress{}, sound);
+  for (const auto& [key, value] : section) {
+    TextMap probe = sound;
+    probe.insert_or_assign(key, value);
+    EXPECT_TRUE(readProgress(probe, scratch)) << "saved " << key << '=' << value;
   }
 }
 

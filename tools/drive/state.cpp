@@ -123,7 +123,13 @@ void setSaved(HeadlessGame& game, const std::string& key, const std::string& val
   Progress& progress = controllerOf(game.world());
   // No key takes this text, so only a key that the game does not know lets it pass.
   if (readProgress({{key, "?"}}, progress)) throw Refusal("no saved key is named " + key);
-  if (!readProgress({{key, value}}, progress)) throw Refusal(key + " cannot be " + value);
+  // Among the others as they are, so that a step is read with its mantissa.
+  TextMap keys;
+  writeProgress(progress, keys);
+  keys.insert_or_assign(key, value);
+  Progress changed = progress;
+  if (!readProgress(keys, changed)) throw Refusal(key + " cannot be " + value);
+  progress = changed;
 }
 
 }  // namespace pb::drive

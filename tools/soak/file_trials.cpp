@@ -122,7 +122,8 @@ const std::vector<TwoKeyAmount>& twoKeyAmounts() {
 }
 
 /// Each amount loads as one value, whatever else the file holds: as its two keys would alone, or at its
-/// default when either is damaged. Nothing when they all do, else what went wrong.
+/// default when either is damaged or the step has lost its mantissa. Nothing when they all do, else what
+/// went wrong.
 std::optional<std::string> brokenAmount(const TextMap& saved) {
   Progress loaded;
   (void)readProgress(saved, loaded);
@@ -132,7 +133,8 @@ std::optional<std::string> brokenAmount(const TextMap& saved) {
       if (const auto entry = saved.find(key); entry != saved.end()) pair.insert(*entry);
     }
     Progress alone;
-    const MoneyAmount expected = amount.of(readProgress(pair, alone) ? alone : Progress{});
+    const bool whole = readProgress(pair, alone) && !(pair.contains(amount.stepKey) && pair.size() == 1);
+    const MoneyAmount expected = amount.of(whole ? alone : Progress{});
     const MoneyAmount got = amount.of(loaded);
     if (got != expected) {
       return amount.mantissaKey + " loaded as " + savedNumberText(got.mantissa) + " at step " +
@@ -143,7 +145,7 @@ std::optional<std::string> brokenAmount(const TextMap& saved) {
   return std::nullopt;
 }
 
-/// Damages the mantissa or the step of an amount, and may put the other at its largest.
+/// Damages or deletes the mantissa or the step of an amount, and may put the other at its largest.
 void damageOneHalf(std::string& text, Random& random) {
   const auto& amounts = twoKeyAmounts();
   const TwoKeyAmount& amount =
@@ -154,11 +156,17 @@ void damageOneHalf(std::string& text, Random& random) {
   const std::size_t line = text.find('\n' + damaged + '=');
   if (line == std::string::npos) return;
   const std::size_t value = line + damaged.size() + 2;
+  const std::size_t end = std::min(text.find('\n', value), text.size());
   const auto [min, max] = ranges().at(damaged);
-  // Past either end by one, a half for a step, or no number at all.
-  text.replace(value, std::min(text.find('\n', value), text.size()) - value,
-               random.choose<std::string>({savedNumberText(min - 1), savedNumberText(max + 1), "0.5", "nan",
-                                           "inf", "-5000", "1e400", "abc", ""}));
+  // Past either end by one, a half for a step, no number at all, or no line.
+  const std::optional<std::string> replacement = random.choose<std::optional<std::string>>(
+      {savedNumberText(min - 1), savedNumberText(max + 1), "0.5", "nan", "inf", "-5000", "1e400", "abc", "",
+       std::nullopt, std::nullopt});
+  if (replacement) {
+    text.replace(value, end - value, *replacement);
+  } else {
+    text.erase(line, end - line);
+  }
   if (const std::size_t otherLine = text.find('\n' + other + '=');
       otherLine != std::string::npos && random.whole(0, 1) == 1) {
     moveToAnEnd(text, otherLine + 1, End::Largest, random);

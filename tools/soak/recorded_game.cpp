@@ -57,9 +57,16 @@ void RecordedGame::run(const std::string& command) {
 void RecordedGame::checkSave() {
   TextMap keys;
   writeProgress(controllerOf(world()), keys);
-  for (Progress loaded; const auto& key : keys) {
-    require(readProgress({key}, loaded), key.first + "=" + key.second + " would not load");
+  // Each key among sound ones, so that a step finds its mantissa and only the culprit is named.
+  TextMap sound;
+  writeProgress(Progress{}, sound);
+  for (Progress loaded; const auto& [key, value] : keys) {
+    TextMap probe = sound;
+    probe.insert_or_assign(key, value);
+    require(readProgress(probe, loaded), key + "=" + value + " would not load");
   }
+  Progress loaded;
+  require(readProgress(keys, loaded), "the saved game would not load");
 }
 
 std::string RecordedGame::describe() {

@@ -59,20 +59,25 @@ class Keys {
 
   void gold(const std::string& key, MoneyAmount& field, const std::string& index = "") {
     amount(key, field, index, kLargestMantissa);
-    if (ranges || target) return;
+    if (!reading()) return;
     // Play compares and takes amounts step by step, which only holds for one in its normal form.
     field.normaliseDown();
     field.normaliseUp();
   }
 
   /// A mantissa and its step, which load as one value: a damaged half leaves both as they were, or the sound
-  /// half would make a fortune of a few coins, or a few coins of a fortune. Called alone for an amount that
-  /// is read as it stands, not in its normal form.
+  /// half would make a fortune of a few coins, or a few coins of a fortune. A step whose mantissa is missing
+  /// is such a half too, since the default mantissa means nothing at another step; a mantissa without its
+  /// step is plain gold. Called alone for an amount that is read as it stands, not in its normal form.
   void amount(const std::string& key, MoneyAmount& field, const std::string& index, double largestMantissa) {
     const MoneyAmount before = field;
-    const bool mantissaTaken = real(key + index, field.mantissa, 0, largestMantissa);
-    const bool stepTaken = whole(key + "Monada" + index, field.Monada, 0, kHighestGoldStep);
-    if (!mantissaTaken || !stepTaken) field = before;
+    const std::string mantissaKey = key + index;
+    const std::string stepKey = key + "Monada" + index;
+    const bool mantissaTaken = real(mantissaKey, field.mantissa, 0, largestMantissa);
+    const bool stepTaken = whole(stepKey, field.Monada, 0, kHighestGoldStep);
+    const bool stepAlone = reading() && !source.contains(mantissaKey) && source.contains(stepKey);
+    if (stepAlone) reject();
+    if (!mantissaTaken || !stepTaken || stepAlone) field = before;
   }
 
   void quest(const std::string& key, QuestKind& field) {
@@ -91,6 +96,8 @@ class Keys {
 
  private:
   Keys(const TextMap& source, TextMap* target) : source(source), target(target) {}
+
+  [[nodiscard]] bool reading() const { return !ranges && !target; }
 
   bool number(const std::string& key, double& field, double min, double max, bool mustBeWhole) {
     if (ranges) {

@@ -163,6 +163,12 @@ TEST(Loading, AGoldAmountWithADamagedHalfFallsBackWhole) {
            {{{"Money", "3.8"}, {"MoneyMonada", "abc"}}, money, defaults.Money, true},
            {{{"Money", "3.8"}, {"MoneyMonada", "1"}}, money, millions(3.8), false},
            {{{"Money", "3.8"}}, money, MoneyAmount{3.8}, false},
+           // A step whose mantissa was lost, or misspelt, would carry the default mantissa up to it.
+           {{{"MoneyMonada", "2"}}, money, defaults.Money, true},
+           {{{"Mony", "5"}, {"MoneyMonada", "2"}}, money, defaults.Money, true},
+           {{{"TowerMoneyMonada1", "1"}}, tower, defaults.TowerMoney[1], true},
+           {{{"FloorMoneyMonada", "1"}}, floor, defaults.FloorMoney, true},
+           {{{"GoldBarRewardMoneyMonada", "3"}}, piece, defaults.GoldBarRewardMoney, true},
            {{{"TowerMoney1", "2.5"}, {"TowerMoneyMonada1", "1.5"}}, tower, defaults.TowerMoney[1], true},
            {{{"FloorMoney", "nan"}, {"FloorMoneyMonada", "3"}}, floor, defaults.FloorMoney, true},
            {{{"GoldBarRewardMoney", "900"}, {"GoldBarRewardMoneyMonada", "-1"}},
