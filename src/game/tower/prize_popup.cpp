@@ -16,15 +16,14 @@ void PrizePopUp::create() {
   depth = kDepth;
   visible = false;
   playEffect(snd_lvUp);
+  // Granted in the claim's own step, so that what the claim takes and what it gives are saved together.
+  prizes = reveal();
+  Saving(world());
   showTimer.set(2);
   okTimer.set(15);
 }
 
-void PrizePopUp::show() {
-  prizes = reveal();
-  visible = true;
-  Saving(world());
-}
+void PrizePopUp::show() { visible = true; }
 
 void PrizePopUp::step() {
   popIn.advance();

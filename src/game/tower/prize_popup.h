@@ -19,7 +19,7 @@ class PrizePopUp : public Window {
 
   PrizePopUp(std::string_view title, double veil) : title(title), veil(veil) {}
 
-  /// Grants whatever its creator has not, and says what to show. The pop-up saves afterwards.
+  /// Grants whatever its creator has not, at once, and says what to show. The pop-up saves afterwards.
   virtual std::vector<Prize> reveal() = 0;
   virtual void addOk() = 0;
 

@@ -128,7 +128,9 @@ void CherryBoxDetails::create() {
 void CherryBoxDetails::activate() {
   if (controller().Cherries < termsOf(idd).price) return;
   controller().Cherries -= termsOf(idd).price;
-  instance_create<CherryBoxOpening>({}, idd);
+  // The items are granted with the price, though they show only once the box has burst.
+  instance_create<CherryBoxOpening>({}, idd, openCherryBox(controller(), random(), idd));
+  Saving(world());
   Button::activate();
 }
 

@@ -21,6 +21,15 @@ constexpr Vec2 kPrizePlace{360, 500};
 
 const BoxTerms& termsOf(BoxKind kind) { return kTerms[static_cast<std::size_t>(kind)]; }
 
+std::vector<Reward> openCherryBox(Progress& player, Random& random, BoxKind kind) {
+  std::vector<Reward> items;
+  for (int i = 0; i < termsOf(kind).items; ++i) {
+    items.push_back(rewardFromOne(random.whole(1, termsOf(kind).highestId)));
+    grantReward(player, items.back());
+  }
+  return items;
+}
+
 void BoxOpening::create() {
   depth = -205;
   showTimer.set(2);
@@ -49,7 +58,7 @@ void BoxOpening::draw(Canvas& canvas) const {
   if (boxShown) canvas.sprite(sprite, kPrizePlace, {.scale = popIn.Size, .alpha = alpha});
 }
 
-void CherryBoxOpening::reveal() { instance_create<cherryReward>({}, idd); }
+void CherryBoxOpening::reveal() { instance_create<cherryReward>({}, idd, items); }
 
 QuestBoxOpening::QuestBoxOpening() : BoxOpening(spr_iconGoldBox) {}
 
@@ -57,16 +66,12 @@ void QuestBoxOpening::reveal() { instance_create<goldBoxReward>(position()); }
 
 void cherryReward::create() {
   depth = -360;
-  grantTimer.set(2);
-  okTimer.set(15);
-}
-
-void cherryReward::grant() {
-  for (int i = 0; i < termsOf(idd).items; ++i) {
-    items.push_back(rewardFromOne(random().whole(1, termsOf(idd).highestId)));
-    grantReward(controller(), items.back());
+  if (items.empty()) {
+    items = openCherryBox(controller(), random(), idd);
+    Saving(world());
   }
-  Saving(world());
+  showTimer.set(2);
+  okTimer.set(15);
 }
 
 void cherryReward::offerOk() { addClosingButton<cherryRewardButton>({360, 730}); }
@@ -78,6 +83,7 @@ void cherryReward::step() {
 
 void cherryReward::draw(Canvas& canvas) const {
   darken(canvas, kDark);
+  if (!shown) return;
   Vec2 at = kPrizePlace - Vec2{items.size() > 1 ? 130.0 : 0, 0};
   for (const Reward item : items) {
     rays.drawPair(canvas, at, 340 * popIn.Size, 0.35);

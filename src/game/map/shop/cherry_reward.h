@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/ui/window.h"
@@ -18,6 +19,9 @@ struct BoxTerms {
 };
 
 [[nodiscard]] const BoxTerms& termsOf(BoxKind kind);
+
+/// Draws what a box holds and grants it. The caller saves.
+[[nodiscard]] std::vector<Reward> openCherryBox(Progress& player, Random& random, BoxKind kind);
 
 /// A box that pops in, waits a moment and bursts in a flash.
 class BoxOpening : public Actor {
@@ -41,15 +45,17 @@ class BoxOpening : public Actor {
   bool bursting = false;
 };
 
-/// The opening of a cherry box that has been paid for.
+/// The opening of a cherry box that has been paid for, and whose items have been granted with its price.
 class CherryBoxOpening final : public BoxOpening {
  public:
-  explicit CherryBoxOpening(BoxKind idd = BoxKind::Small) : BoxOpening(termsOf(idd).picture), idd(idd) {}
+  explicit CherryBoxOpening(BoxKind idd = BoxKind::Small, std::vector<Reward> items = {})
+      : BoxOpening(termsOf(idd).picture), idd(idd), items(std::move(items)) {}
 
  private:
   void reveal() override;
 
   BoxKind idd;
+  std::vector<Reward> items;
 };
 
 /// The opening of a quest's gold box, which no quest shows.
@@ -61,23 +67,24 @@ class QuestBoxOpening final : public BoxOpening {
   void reveal() override;
 };
 
-/// Draws, grants and shows what a cherry box held.
+/// Shows what a cherry box held; draws and grants it first if its creator has not.
 class cherryReward final : public Window {
  public:
-  explicit cherryReward(BoxKind idd = BoxKind::Small) : idd(idd) {}
+  explicit cherryReward(BoxKind idd = BoxKind::Small, std::vector<Reward> items = {})
+      : idd(idd), items(std::move(items)) {}
 
  private:
   void create() override;
   void step() override;
   void draw(Canvas& canvas) const override;
 
-  void grant();
   void offerOk();
 
-  Alarm grantTimer{*this, 0, &cherryReward::grant};
+  Alarm showTimer{*this, 0, [this] { shown = true; }};
   Alarm okTimer{*this, 1, &cherryReward::offerOk};
   BoxKind idd;
   std::vector<Reward> items;
+  bool shown = false;
   RewardPopIn popIn;
   TurningRays rays;
 };
