@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "game/map/map_fixture.h"
 #include "game/map/rewards/disco_ball.h"
@@ -58,7 +60,18 @@ struct Claim {
   void (*reach)(Claims&);
   /// The tap, and whatever the player does until the pop-up that shows the reward has gone.
   void (*make)(Claims&);
+  /// What the reward fills, whose sum it raises.
+  std::vector<std::string_view> fills;
 };
+
+const std::vector<std::string_view> kStocks{"IAP1_Amount",       "IAP2_Amount",       "IAP3_Amount",
+                                            "InGameIAP1_Amount", "InGameIAP2_Amount", "InGameIAP3_Amount"};
+
+double sumOf(const TextMap& keys, const std::vector<std::string_view>& names) {
+  double sum = 0;
+  for (const std::string_view name : names) sum += std::stod(keys.find(name)->second);
+  return sum;
+}
 
 struct Claims : OnTheMap, testing::WithParamInterface<Claim> {
   template <class T>
@@ -113,14 +126,16 @@ struct Claims : OnTheMap, testing::WithParamInterface<Claim> {
 };
 
 const Claim kClaims[] = {
-    {"CharmChest", [](Claims& c) { c.openCharm(0); }, [](Claims& c) { c.claimCharm(); }},
-    {"LastCharmChest", [](Claims& c) { c.openCharm(5); }, [](Claims& c) { c.claimCharm(); }},
+    {"CharmChest", [](Claims& c) { c.openCharm(0); }, [](Claims& c) { c.claimCharm(); },
+     {"Cherries", "Chips", "Diamonds"}},
+    {"LastCharmChest", [](Claims& c) { c.openCharm(5); }, [](Claims& c) { c.claimCharm(); },
+     {"Cherries", "Chips", "Diamonds"}},
     {"QuestBooster",
      [](Claims& c) {
        c.player().Quest1Lv = 50;
        c.openQuests();
      },
-     [](Claims& c) { c.claimQuest(kFirstQuestClaim); }},
+     [](Claims& c) { c.claimQuest(kFirstQuestClaim); }, {"IAP1_Amount"}},
     {"QuestCherries",
      [](Claims& c) {
        c.player().Quest1Reward = Reward::Cherries;
@@ -128,14 +143,15 @@ const Claim kClaims[] = {
        c.player().Quest1Lv = c.player().Quest1LvMax = 1000;
        c.openQuests();
      },
-     [](Claims& c) { c.claimQuest(kFirstQuestClaim); }},
+     [](Claims& c) { c.claimQuest(kFirstQuestClaim); }, {"Cherries"}},
     {"QuestPowerUp", [](Claims& c) { c.completeSecondQuest(2, Reward::FrostfireBolt); },
-     [](Claims& c) { c.claimQuest(kSecondQuestClaim); }},
+     [](Claims& c) { c.claimQuest(kSecondQuestClaim); }, {"InGameIAP2_Amount"}},
     {"QuestGoldBox", [](Claims& c) { c.completeSecondQuest(4, Reward::GoldBox); },
-     [](Claims& c) { c.claimQuest(kSecondQuestClaim); }},
-    {"SmallCherryBox", [](Claims& c) { c.showCherryBox(BoxKind::Small); },
-     [](Claims& c) { c.openCherryBox(); }},
-    {"BigCherryBox", [](Claims& c) { c.showCherryBox(BoxKind::Big); }, [](Claims& c) { c.openCherryBox(); }},
+     [](Claims& c) { c.claimQuest(kSecondQuestClaim); }, {"IAP1_Amount", "IAP2_Amount", "IAP3_Amount"}},
+    {"SmallCherryBox", [](Claims& c) { c.showCherryBox(BoxKind::Small); }, [](Claims& c) { c.openCherryBox(); },
+     kStocks},
+    {"BigCherryBox", [](Claims& c) { c.showCherryBox(BoxKind::Big); }, [](Claims& c) { c.openCherryBox(); },
+     kStocks},
     {"CardChest",
      [](Claims& c) {
        c.reach(3);
@@ -150,7 +166,12 @@ const Claim kClaims[] = {
        c.game.tap<giftCard>();
        c.tapOnceShown<cardButton>();
        c.stepsUntilFree();
-     }},
+     },
+     [] {
+       std::vector<std::string_view> fills = kStocks;
+       fills.push_back("Diamonds");
+       return fills;
+     }()},
     {"PiggyBank",
      [](Claims& c) {
        c.player().PiggyBankDiamonds = 30;
@@ -163,7 +184,8 @@ const Claim kClaims[] = {
        c.game.tap<piggyBankButton>();
        c.tapOnceShown<X_ButtonPop>();
        c.stepsUntilFree();
-     }},
+     },
+     {"Diamonds"}},
     {"ShopOffer",
      [](Claims& c) {
        c.arriveAt(3);
@@ -175,7 +197,8 @@ const Claim kClaims[] = {
        c.game.tap<casualSale>();
        c.game.tap<X_ButtonGoldBuy>();
        c.stepsUntilFree();
-     }},
+     },
+     {"Diamonds"}},
     {"LevelUpPick",
      [](Claims& c) {
        c.reach(4);
@@ -188,7 +211,8 @@ const Claim kClaims[] = {
        c.game.tap<DiscoBall>();
        c.tapOnceShown<levelUpButton>();
        c.stepsUntilFree();
-     }},
+     },
+     {"Money"}},
 };
 
 TEST_P(Claims, LoadWholeOrNotAtAllWhereverTheGameStops) {
@@ -212,7 +236,7 @@ TEST_P(Claims, LoadWholeOrNotAtAllWhereverTheGameStops) {
   });
   GetParam().make(*this);
   const TextMap after = loadedInANewGame(game.platform.files);
-  ASSERT_NE(after, before) << "the claim saved nothing";
+  ASSERT_GT(sumOf(after, GetParam().fills), sumOf(before, GetParam().fills)) << "the claim saved no reward";
 
   for (std::size_t i = 0; i < stops->size(); ++i) {
     const auto& [files, savedByAnother] = (*stops)[i];

@@ -123,13 +123,15 @@ void setSaved(HeadlessGame& game, const std::string& key, const std::string& val
   Progress& progress = controllerOf(game.world());
   // No key takes this text, so only a key that the game does not know lets it pass.
   if (readProgress({{key, "?"}}, progress)) throw Refusal("no saved key is named " + key);
-  // Among the others as they are, so that a step is read with its mantissa.
-  TextMap keys;
-  writeProgress(progress, keys);
-  keys.insert_or_assign(key, value);
-  Progress changed = progress;
-  if (!readProgress(keys, changed)) throw Refusal(key + " cannot be " + value);
-  progress = changed;
+  TextMap keys{{key, value}};
+  // A step is read with its mantissa as it stands, whose key is the step's without "Monada".
+  if (const std::size_t step = key.find("Monada"); step != std::string::npos) {
+    TextMap saved;
+    writeProgress(progress, saved);
+    const std::string mantissa = std::string(key).erase(step, std::string_view("Monada").size());
+    if (const auto entry = saved.find(mantissa); entry != saved.end()) keys.insert(*entry);
+  }
+  if (!readProgress(keys, progress)) throw Refusal(key + " cannot be " + value);
 }
 
 }  // namespace pb::drive

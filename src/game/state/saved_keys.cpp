@@ -68,7 +68,8 @@ class Keys {
   /// A mantissa and its step, which load as one value: a damaged half leaves both as they were, or the sound
   /// half would make a fortune of a few coins, or a few coins of a fortune. A step whose mantissa is missing
   /// is such a half too, since the default mantissa means nothing at another step; a mantissa without its
-  /// step is plain gold. Called alone for an amount that is read as it stands, not in its normal form.
+  /// step keeps the default step. Called alone for an amount that is read as it stands, not in its normal
+  /// form.
   void amount(const std::string& key, MoneyAmount& field, const std::string& index, double largestMantissa) {
     const MoneyAmount before = field;
     const std::string mantissaKey = key + index;

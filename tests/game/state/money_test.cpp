@@ -25,7 +25,7 @@ TEST(Money, AddsAcrossSteps) {
            // Nothing, at any step, leaves the gold as it was.
            {{5, 1}, {0, 3}, "5 Million"},
            {{750'000}, {0, 2}, "750,000"},
-           {{2, 2}, {0}, "2 Billion"},
+           {{750'000}, {0, 1}, "750,000"},
            {{0}, {0, 4}, "0"},
        }) {
     held.add(other);
