@@ -126,16 +126,21 @@ struct Claims : OnTheMap, testing::WithParamInterface<Claim> {
 };
 
 const Claim kClaims[] = {
-    {"CharmChest", [](Claims& c) { c.openCharm(0); }, [](Claims& c) { c.claimCharm(); },
+    {"CharmChest",
+     [](Claims& c) { c.openCharm(0); },
+     [](Claims& c) { c.claimCharm(); },
      {"Cherries", "Chips", "Diamonds"}},
-    {"LastCharmChest", [](Claims& c) { c.openCharm(5); }, [](Claims& c) { c.claimCharm(); },
+    {"LastCharmChest",
+     [](Claims& c) { c.openCharm(5); },
+     [](Claims& c) { c.claimCharm(); },
      {"Cherries", "Chips", "Diamonds"}},
     {"QuestBooster",
      [](Claims& c) {
        c.player().Quest1Lv = 50;
        c.openQuests();
      },
-     [](Claims& c) { c.claimQuest(kFirstQuestClaim); }, {"IAP1_Amount"}},
+     [](Claims& c) { c.claimQuest(kFirstQuestClaim); },
+     {"IAP1_Amount"}},
     {"QuestCherries",
      [](Claims& c) {
        c.player().Quest1Reward = Reward::Cherries;
@@ -143,13 +148,18 @@ const Claim kClaims[] = {
        c.player().Quest1Lv = c.player().Quest1LvMax = 1000;
        c.openQuests();
      },
-     [](Claims& c) { c.claimQuest(kFirstQuestClaim); }, {"Cherries"}},
-    {"QuestPowerUp", [](Claims& c) { c.completeSecondQuest(2, Reward::FrostfireBolt); },
-     [](Claims& c) { c.claimQuest(kSecondQuestClaim); }, {"InGameIAP2_Amount"}},
-    {"QuestGoldBox", [](Claims& c) { c.completeSecondQuest(4, Reward::GoldBox); },
-     [](Claims& c) { c.claimQuest(kSecondQuestClaim); }, {"IAP1_Amount", "IAP2_Amount", "IAP3_Amount"}},
-    {"SmallCherryBox", [](Claims& c) { c.showCherryBox(BoxKind::Small); }, [](Claims& c) { c.openCherryBox(); },
-     kStocks},
+     [](Claims& c) { c.claimQuest(kFirstQuestClaim); },
+     {"Cherries"}},
+    {"QuestPowerUp",
+     [](Claims& c) { c.completeSecondQuest(2, Reward::FrostfireBolt); },
+     [](Claims& c) { c.claimQuest(kSecondQuestClaim); },
+     {"InGameIAP2_Amount"}},
+    {"QuestGoldBox",
+     [](Claims& c) { c.completeSecondQuest(4, Reward::GoldBox); },
+     [](Claims& c) { c.claimQuest(kSecondQuestClaim); },
+     {"IAP1_Amount", "IAP2_Amount", "IAP3_Amount"}},
+    {"SmallCherryBox", [](Claims& c) { c.showCherryBox(BoxKind::Small); },
+     [](Claims& c) { c.openCherryBox(); }, kStocks},
     {"BigCherryBox", [](Claims& c) { c.showCherryBox(BoxKind::Big); }, [](Claims& c) { c.openCherryBox(); },
      kStocks},
     {"CardChest",
@@ -249,7 +259,9 @@ TEST_P(Claims, LoadWholeOrNotAtAllWhereverTheGameStops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheMapAndInTheTower, Claims, testing::ValuesIn(kClaims),
-                         [](const testing::TestParamInfo<Claim>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Claim>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace pb
